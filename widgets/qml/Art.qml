@@ -6,7 +6,8 @@ Image {
     // The file's name, without folder and ending.
     required property string drawing
 
-    source: drawing && width > 0 && height > 0 && Window.width > 0
+    // Waiting for the size saves rendering the drawing twice.
+    source: drawing && sourceSize.width > 0 && sourceSize.height > 0
             ? `../../assets/art/${drawing}.svg` : ""
     sourceSize: Qt.size(Math.round(width * Window.width / Theme.designWidth),
                         Math.round(height * Window.height / Theme.designHeight))
