@@ -20,6 +20,7 @@ public:
     explicit OneWayBody(QByteArray bytes) : rest_(std::move(bytes)) { open(ReadOnly); }
 
     bool isSequential() const override { return true; }
+    bool reset() override { return false; }
     qint64 bytesAvailable() const override { return rest_.size() + QIODevice::bytesAvailable(); }
 
 private:

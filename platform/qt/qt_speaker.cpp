@@ -2,6 +2,7 @@
 
 #include <QAudioSink>
 #include <QDeadlineTimer>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -24,6 +25,15 @@ QAudioFormat clip_format() {
     return format;
 }
 
+/// Qt warns at its first look for a sound service when there is none, which is no fault here.
+void find_sound_service_quietly() {
+    QLoggingCategory& log = *QLoggingCategory::defaultCategory();
+    const bool warned = log.isWarningEnabled();
+    log.setEnabled(QtWarningMsg, false);
+    QMediaDevices::audioOutputs();
+    log.setEnabled(QtWarningMsg, warned);
+}
+
 } // namespace
 
 /// Feeds the mixer's stream to the sound device. The device is open only while there is sound, and
@@ -31,6 +41,7 @@ QAudioFormat clip_format() {
 class QtSpeaker::Output final : public QObject {
 public:
     explicit Output(QObject* parent) : QObject(parent) {
+        find_sound_service_quietly();
         feeder_.setInterval(feed_period);
         feeder_.callOnTimeout([this] { feed(); });
     }
