@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <deque>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "practice_server/server.h"
+
+namespace practice {
+
+using namespace std::chrono_literals;
+
+inline QJsonObject json(const QString& text) {
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+/// Passes for an object that has at least the fields of the JSON text.
+MATCHER_P(Has, fields, "") {
+    const QJsonObject wanted = json(fields);
+    *result_listener << QJsonDocument(arg).toJson(QJsonDocument::Compact).toStdString();
+    return !wanted.isEmpty() && std::ranges::all_of(wanted.keys(), [&](const QString& key) {
+        return arg[key] == wanted[key];
+    });
+}
+
+inline auto Accepted() {
+    return Has(R"({"status":true})");
+}
+
+inline auto Refused() {
+    return Has(R"({"status":false})");
+}
+
+/// `size` stakes joined by commas, 0 but for the given spots.
+inline QString commas(int size, const std::map<int, int>& stakes = {}) {
+    QStringList points(size, "0");
+    for (const auto& [spot, stake] : stakes) {
+        points[spot] = QString::number(stake);
+    }
+    return points.join(',');
+}
+
+inline QString array(int size, const std::map<int, int>& stakes = {}) {
+    return '[' + commas(size, stakes) + ']';
+}
+
+/// A logged-in agent with 1000 points, a clock that stands at the start of a 90-second draw, and
+/// chance that picks a game's first result without a multiplier unless it is rigged.
+class RiggedServer : public testing::Test {
+protected:
+    QJsonObject call(const QString& operation, int game_id, Form form = {}) {
+        form["game_id"] = QString::number(game_id);
+        return server.answer(operation, form, token);
+    }
+
+    /// The game's next draw gets the result at this index, doubled.
+    void rig(int game_id, int index) { picks_[game_id] = {index, 17}; }
+    void pass(Duration time) { now_ = now_.addMSecs(time.count()); }
+
+private:
+    int pick(int game_id) {
+        std::deque<int>& picks = picks_[game_id];
+        if (picks.empty()) {
+            return 0;
+        }
+        const int index = picks.front();
+        picks.pop_front();
+        return index;
+    }
+
+    QDateTime now_{QDate(2024, 5, 1), QTime(18, 44)};
+    std::map<int, std::deque<int>> picks_;
+
+public:
+    Server server{{.balance = 1000, .draw_length = 90s},
+                  [this] { return now_; },
+                  [this](int game_id, int /*count*/) { return pick(game_id); }};
+    QString token = server.answer("login", {{"username", "agent"}, {"password", "practice"}}, {})
+                        .value("api_token")
+                        .toString();
+};
+
+} // namespace practice
