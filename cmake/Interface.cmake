@@ -4,7 +4,8 @@ zelvane_glob(qml_files app/qml/*.qml display/qml/*.qml games/*/qml/*.qml widgets
 zelvane_glob(interface_sources app/qml/*.cpp app/qml/*.h display/qml/*.cpp display/qml/*.h)
 zelvane_glob(artwork assets/art/*.svg)
 
-set_source_files_properties(widgets/qml/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+set_source_files_properties(widgets/qml/Deck.qml widgets/qml/Theme.qml
+    PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 
 qt_add_library(zelvane_ui STATIC)
 set_target_properties(zelvane_ui PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)

@@ -1,0 +1,7 @@
+// The shape of a suit, in its colour. Give it a width.
+Art {
+    required property int suit
+
+    height: width
+    drawing: `suit_${Deck.suitNames[suit]}`
+}
