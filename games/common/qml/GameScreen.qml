@@ -1,0 +1,132 @@
+import QtQuick
+import Zelvane
+
+// The root of every game's screen: the table, the header and the footer. A game hands in the names
+// of its placed objects, leaves out those it lacks, and lays its board and wheel out in `table`.
+Placed {
+    id: screen
+
+    property alias accent: backdrop.accent
+    property alias title: title.text
+    // The two close controls: the button at the left and the cross at the right.
+    property string lobbyName
+    property string closeName
+    property alias playerName: player.name
+    property alias gameIdName: gameId.name
+    property alias balanceName: balance.name
+    property alias totalName: total.name
+    property alias winName: win.name
+    property alias nextDrawName: nextDraw.name
+    property alias nextDrawCaption: nextDraw.caption
+    property alias countdownName: countdown.name
+    property alias infoLineName: infoLine.name
+    // What is free between header and footer.
+    readonly property rect table: Qt.rect(Theme.margin, 84, width - 2 * Theme.margin, 566)
+    // Where the countdown stands, for a game that adds a bar or a light to it.
+    readonly property rect countdownBox:
+        Qt.rect(countdown.x, countdown.y, countdown.width, countdown.height)
+
+    width: Theme.designWidth
+    height: Theme.designHeight
+    pressable: true
+
+    Backdrop {
+        id: backdrop
+    }
+
+    Rail {
+        height: Theme.headerHeight
+        edgeY: height - 2
+    }
+
+    Rail {
+        y: Theme.footerTop
+        height: screen.height - y
+    }
+
+    Loader {
+        x: Theme.margin
+        y: 15
+        active: screen.lobbyName !== ""
+
+        sourceComponent: PushButton {
+            name: screen.lobbyName
+            width: 100
+            icon: "icon_back"
+            text: "Lobby"
+        }
+    }
+
+    Heading {
+        id: title
+
+        x: screen.lobbyName ? 128 : Theme.margin
+        y: 10
+        width: balance.x - x - Theme.gap
+        height: 34
+        fontSizeMode: Text.HorizontalFit
+    }
+
+    Row {
+        x: title.x
+        y: 47
+        spacing: Theme.margin
+
+        PlacedText {
+            id: player
+
+            name: ""
+            width: Math.min(implicitWidth, title.width - gameId.width - Theme.margin)
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontSmall + 1
+            font.bold: true
+        }
+
+        PlacedText {
+            id: gameId
+
+            name: ""
+            ink: Theme.textMuted
+            font.pixelSize: Theme.fontSmall + 1
+        }
+    }
+
+    Readout { id: balance; x: 408; width: 190; caption: "Balance"; ink: Theme.goldLight }
+    Readout { id: total; x: 606; width: 126; caption: "Play" }
+    Readout { id: win; x: 740; width: 126; caption: "Win"; ink: Theme.textGood }
+    Readout { id: nextDraw; x: 874; width: 134; caption: "Next draw" }
+
+    Countdown {
+        id: countdown
+
+        x: 1016
+        y: 4
+    }
+
+    CloseButton {
+        name: screen.closeName
+        x: screen.width - width - Theme.margin
+        y: 15
+    }
+
+    Well {
+        x: Theme.margin
+        y: Theme.footerTop + 8
+        width: 730
+        height: 38
+
+        FittedText {
+            id: infoLine
+
+            name: ""
+            anchors.fill: parent
+            leftPadding: Theme.margin
+            rightPadding: Theme.margin
+            horizontalAlignment: Text.AlignLeft
+            minimumPixelSize: Theme.fontCaption
+            elide: Text.ElideRight
+            ink: Theme.goldLight
+            font.pixelSize: Theme.fontBody + 3
+        }
+    }
+}

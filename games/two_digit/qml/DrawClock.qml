@@ -1,0 +1,24 @@
+import QtQuick
+import Zelvane
+
+// A stopwatch whose hand shows the elapsed seconds of the draw, which are the clip's state.
+Placed {
+    id: clock
+
+    // The seconds in one turn of the hand.
+    required property int span
+
+    width: 64
+    height: 64
+
+    Art {
+        anchors.fill: parent
+        drawing: "stopwatch"
+    }
+
+    Art {
+        anchors.fill: parent
+        rotation: 360 * clock.visual_state / clock.span
+        drawing: "stopwatch_hand"
+    }
+}

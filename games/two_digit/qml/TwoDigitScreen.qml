@@ -1,0 +1,116 @@
+import QtQuick
+import Zelvane
+
+GameScreen {
+    id: screen
+
+    accent: Theme.twoDigitAccent
+    title: "Two Digit Draw"
+    lobbyName: "double_closeGame1"
+    closeName: "double_closeGame"
+    playerName: "player_txt"
+    gameIdName: "double_unique_id_txt"
+    balanceName: "double_balance_txt"
+    totalName: "double_total_bet_txt"
+    winName: "double_total_win_txt"
+    nextDrawName: "double_nextDraw_time1"
+    countdownName: "double_time_txt"
+    infoLineName: "double_info_txt"
+
+    TwoDigitTimer {
+        x: screen.countdownBox.x
+        y: screen.countdownBox.y
+        width: screen.countdownBox.width
+        height: screen.countdownBox.height
+    }
+
+    DrawClock { name: "double_clock"; x: Theme.margin; y: 92; span: 120 }
+    DrawClock { name: "double_clock240"; x: Theme.margin; y: 92; span: 240 }
+
+    TwoDigitWheel {
+        id: wheel
+
+        x: 26
+        y: 90
+        width: 452
+    }
+
+    TwoDigitStrip {
+        x: Theme.margin
+        y: 548
+    }
+
+    TwoDigitBoard {
+        x: 502
+        y: 85
+    }
+
+    RandomPicks {
+        x: 1276
+        y: 91
+        prefix: "doublRand_"
+        counts: [5, 10, 15, 20, 25, 50, 75]
+        buttonHeight: 65
+    }
+
+    CoinRack {
+        prefix: "double_fun_coin_"
+        values: [1, 2, 5, 10, 20, 50, 100, 500, 1000]
+    }
+
+    BetButtons {
+        extraName: "double_tripple_btn"
+        extraText: "Triple"
+        doubleName: "double_double_btn"
+        previousName: "double_previous_btn"
+        clearName: "double_clear_btn"
+        infoName: "double_info_btn"
+        buyName: "double_buy_btn"
+    }
+
+    ClaimBox {
+        fieldName: "double_claim_txt"
+        buttonName: "double_claim_btn"
+    }
+
+    AutoClaimSwitch {
+        name: "double_autoclaim_enable_btn"
+    }
+
+    WinPopup {
+        name: "doublewin_popup"
+        anchors.horizontalCenter: wheel.horizontalCenter
+        anchors.bottom: wheel.bottom
+    }
+
+    BonusBursts {
+        anchors.fill: wheel
+        prefix: "double_wincoin"
+    }
+
+    InfoWindow {
+        name: "double_info_page"
+        rules: [
+            ["The draw", "Each draw gives a number from 00 to 99. The outer wheel shows its tens "
+             + "digit and the inner wheel its units digit. A draw may carry a bonus multiplier, "
+             + "which is shown under the result."],
+            ["The bets", "A double wins on the whole number. Andar wins on the units digit, and "
+             + "Bahar on the tens digit."],
+            ["Placing coins", "Choose a coin of 1, 2, 5, 10, 20, 50, 100, 500 or 1000, then tap a "
+             + "spot. An arrow stakes the ten doubles of its row or column. A random pick replaces "
+             + "the stakes on the doubles with one coin on each of that many."],
+            ["Changing the board", "Double and Triple multiply every stake, Previous brings back "
+             + "the last ticket, and Clear takes everything back."],
+            ["Limits", "A ticket is 2 points or more. A double takes up to 1000 points; an Andar "
+             + "or Bahar spot takes up to 10000."],
+            ["Buying", "Buy turns the board into a ticket. Betting closes 11 seconds before the "
+             + "draw, and stakes that are still on the board are then bought automatically."],
+            ["Claiming", "Type a ticket's id and press Claim, or select the ticket under History. "
+             + "There a ticket can also be reprinted or cancelled."]
+        ]
+    }
+
+    BetDetailsWindow {
+        name: "double_betdetails_window"
+    }
+}

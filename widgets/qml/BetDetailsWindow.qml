@@ -1,0 +1,33 @@
+import QtQuick
+
+// Lists the stakes of one ticket. Declare it after the info window, over which it opens.
+Popup {
+    contentWidth: 560
+    contentHeight: 612
+
+    content: Panel {
+        id: panel
+
+        Heading {
+            x: Theme.margin * 1.5
+            y: close.y
+            height: close.height
+            text: "Bet Details"
+        }
+
+        CloseButton {
+            id: close
+
+            name: "close_btn"
+            x: panel.width - width - Theme.margin
+            y: Theme.margin
+        }
+
+        DataGrid {
+            name: "result_grid"
+            anchors.fill: parent
+            anchors.margins: Theme.margin
+            anchors.topMargin: close.height + 2 * Theme.margin
+        }
+    }
+}

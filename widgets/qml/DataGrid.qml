@@ -1,0 +1,113 @@
+import QtQuick
+import Zelvane
+
+// A placed table. Only the rows in sight are drawn; a tap selects one and a drag scrolls.
+Placed {
+    id: grid
+
+    readonly property GridModel table: model as GridModel
+    readonly property var headers: table?.headers ?? []
+    // Columns of dates and ticket ids need more room than those of amounts.
+    readonly property var shares: headers.map(header => /Time|Date|Ticket/.test(header) ? 1.7 : 1)
+    readonly property var columnWidths: {
+        const total = shares.reduce((sum, share) => sum + share, 0)
+        return shares.map(share => Math.floor(list.width * share / total))
+    }
+
+    Well {
+        anchors.fill: parent
+        radius: 0
+    }
+
+    Rectangle {
+        id: head
+
+        z: 1
+        width: grid.width
+        height: 40
+        border.color: Theme.line
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.slate }
+            GradientStop { position: 1; color: Theme.panelLight }
+        }
+
+        Row {
+            Repeater {
+                model: grid.headers.length
+
+                Lettering {
+                    required property int index
+
+                    width: grid.columnWidths[index]
+                    height: head.height
+                    text: grid.headers[index]
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.goldLight
+                    font: Theme.textFormat1
+
+                    Rectangle {
+                        x: parent.width
+                        width: 1
+                        height: grid.height
+                        color: Theme.line
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+
+        x: 1
+        y: head.height
+        width: grid.width - Theme.touch
+        height: grid.height - y - 1
+        clip: true
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: grid.table?.rows ?? null
+
+        delegate: Rectangle {
+            id: row
+
+            required property int index
+            required property var cells
+            readonly property bool selected: index === grid.table?.selected_index
+
+            width: list.width
+            height: Theme.touch
+            color: selected ? Theme.gold : index % 2 ? Theme.panel : Theme.well
+
+            Row {
+                Repeater {
+                    model: grid.headers.length
+
+                    Lettering {
+                        required property int index
+
+                        width: grid.columnWidths[index]
+                        height: row.height
+                        leftPadding: Theme.margin
+                        text: row.cells?.[index] ?? ""
+                        elide: Text.ElideRight
+                        color: row.selected ? Theme.textOnLight : Theme.text
+                        font: Theme.textFormat2
+                    }
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: grid.table.selected_index = row.index
+            }
+        }
+    }
+
+    ScrollThumb {
+        x: grid.width - width
+        y: list.y
+        height: list.height
+        view: list
+    }
+}

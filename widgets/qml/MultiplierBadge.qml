@@ -1,0 +1,33 @@
+import QtQuick
+import Zelvane
+
+// A placed clip whose state is a bonus multiplier. It shows nothing for a multiplier of 1.
+Placed {
+    id: badge
+
+    width: height * 2
+    height: 26
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.max(badge.height * 1.5, figure.width + badge.height * 0.6)
+        height: badge.height
+        visible: badge.visual_state > 1 && !badge.blank
+        radius: height / 2
+        border.color: Theme.goldLight
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.goldLight }
+            GradientStop { position: 1; color: Theme.gold }
+        }
+
+        Lettering {
+            id: figure
+
+            anchors.centerIn: parent
+            text: `${badge.visual_state}X`
+            color: Theme.textOnLight
+            font.bold: true
+            font.pixelSize: badge.height * 0.72
+        }
+    }
+}

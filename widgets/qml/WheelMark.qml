@@ -1,0 +1,6 @@
+import QtQuick
+
+// Holds what one sector of a wheel shows.
+Loader {
+    required property int value
+}
