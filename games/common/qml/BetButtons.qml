@@ -16,26 +16,6 @@ Item {
     property string infoName
     property string buyName
 
-    component Slot: Loader {
-        id: slot
-
-        required property string name
-        required property string text
-        property color tone: Theme.slate
-        property int fontSize: Theme.fontBody
-
-        width: 110
-        height: 54
-        active: name !== ""
-
-        sourceComponent: PushButton {
-            name: slot.name
-            text: slot.text
-            tone: slot.tone
-            fontSize: slot.fontSize
-        }
-    }
-
     x: Theme.designWidth - Theme.margin - row.width
     y: Theme.designHeight - 60
 
@@ -44,13 +24,13 @@ Item {
 
         spacing: Theme.gap
 
-        Slot { name: buttons.extraName; text: buttons.extraText }
-        Slot { name: buttons.doubleName; text: "Double" }
-        Slot { name: buttons.previousName; text: buttons.previousText }
-        Slot { name: buttons.clearName; text: "Clear"; tone: Theme.stop }
-        Slot { name: buttons.infoName; text: "Info" }
+        ButtonSlot { name: buttons.extraName; text: buttons.extraText }
+        ButtonSlot { name: buttons.doubleName; text: "Double" }
+        ButtonSlot { name: buttons.previousName; text: buttons.previousText }
+        ButtonSlot { name: buttons.clearName; text: "Clear"; tone: Theme.stop }
+        ButtonSlot { name: buttons.infoName; text: "Info" }
 
-        Slot {
+        ButtonSlot {
             name: buttons.buyName
             width: 170
             visible: active

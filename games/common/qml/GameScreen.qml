@@ -44,17 +44,14 @@ Placed {
         height: screen.height - y
     }
 
-    Loader {
+    ButtonSlot {
+        name: screen.lobbyName
         x: Theme.margin
         y: 15
-        active: screen.lobbyName !== ""
-
-        sourceComponent: PushButton {
-            name: screen.lobbyName
-            width: 100
-            icon: "icon_back"
-            text: "Lobby"
-        }
+        width: 100
+        height: Theme.touch + 4
+        icon: "icon_back"
+        text: "Lobby"
     }
 
     Heading {
