@@ -5,10 +5,16 @@ import QtQuick
 Image {
     // The file's name, without folder and ending.
     required property string drawing
-
+    readonly property size pixels: Qt.size(Math.round(width * Window.width / Theme.designWidth),
+                                           Math.round(height * Window.height / Theme.designHeight))
     // Waiting for the size saves rendering the drawing twice.
-    source: drawing && sourceSize.width > 0 && sourceSize.height > 0
-            ? `../../assets/art/${drawing}.svg` : ""
-    sourceSize: Qt.size(Math.round(width * Window.width / Theme.designWidth),
-                        Math.round(height * Window.height / Theme.designHeight))
+    property bool sized: false
+
+    source: sized && drawing ? `qrc:/qt/qml/Zelvane/assets/art/${drawing}.svg` : ""
+    onPixelsChanged: {
+        if (pixels.width > 0 && pixels.height > 0) {
+            sourceSize = pixels
+            sized = true
+        }
+    }
 }

@@ -38,7 +38,7 @@ Placed {
                 Lettering {
                     required property int index
 
-                    width: grid.columnWidths[index]
+                    width: grid.columnWidths[index] ?? 0
                     height: head.height
                     text: grid.headers[index]
                     horizontalAlignment: Text.AlignHCenter
@@ -86,7 +86,7 @@ Placed {
                     Lettering {
                         required property int index
 
-                        width: grid.columnWidths[index]
+                        width: grid.columnWidths[index] ?? 0
                         height: row.height
                         leftPadding: Theme.margin
                         text: row.cells?.[index] ?? ""
