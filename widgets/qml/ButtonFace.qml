@@ -13,21 +13,19 @@ Item {
     property int fontSize: Theme.fontBody
     readonly property color paint: live ? tone : Theme.panelLight
 
-    Rectangle {
-        y: 3
+    Plate {
+        y: cap.y
         width: face.width
-        height: face.height - 3
-        radius: cap.radius
-        color: Theme.night
+        height: face.height - y
+        color: Qt.darker(face.paint, 2.2)
     }
 
-    Rectangle {
+    Plate {
         id: cap
 
         y: face.down ? 2 : 0
         width: face.width
         height: face.height - 3
-        radius: Theme.radius
         border.color: Qt.lighter(face.paint, face.live ? 1.55 : 1.2)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.lighter(face.paint, face.down ? 0.8 : 1.22) }

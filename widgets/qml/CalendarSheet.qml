@@ -131,7 +131,7 @@ Item {
                 pressable: true
                 opacity: armed ? 1 : 0.5
 
-                Rectangle {
+                Plate {
                     anchors.fill: parent
                     radius: 4
                     color: Theme.ivory

@@ -16,15 +16,16 @@ Placed {
 
     Well {
         anchors.fill: parent
-        radius: 0
+        radius: head.radius
     }
 
-    Rectangle {
+    Plate {
         id: head
 
         z: 1
         width: grid.width
         height: 40
+        radius: 3
         border.color: Theme.line
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.slate }
@@ -49,7 +50,7 @@ Placed {
                         x: parent.width
                         width: 1
                         height: grid.height
-                        color: Theme.line
+                        color: Theme.hairline
                     }
                 }
             }

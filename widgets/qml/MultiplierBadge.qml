@@ -8,7 +8,7 @@ Placed {
     width: height * 2
     height: 26
 
-    Rectangle {
+    Plate {
         anchors.centerIn: parent
         width: Math.max(badge.height * 1.5, figure.width + badge.height * 0.6)
         height: badge.height

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A raised plate with a gold edge.
-Rectangle {
+Plate {
     id: panel
 
     property color tone: Theme.panelLight

@@ -19,7 +19,7 @@ MouseArea {
     onPressed: mouse => follow(mouse.y)
     onPositionChanged: mouse => follow(mouse.y)
 
-    Rectangle {
+    Plate {
         id: thumb
 
         anchors.horizontalCenter: parent.horizontalCenter

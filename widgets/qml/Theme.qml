@@ -19,6 +19,7 @@ QtObject {
     readonly property color panelLight: "#222a3c"
     readonly property color slate: "#323d56"
     readonly property color line: "#46516b"
+    readonly property color hairline: "#38b4bbca"
     readonly property color veil: "#c8030408"
     readonly property color gold: "#e8bd58"
     readonly property color goldLight: "#ffeaa6"

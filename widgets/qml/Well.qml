@@ -1,8 +1,7 @@
 import QtQuick
 
 // A recess that holds a figure, a field or a list.
-Rectangle {
-    radius: Theme.radius
+Plate {
     color: Theme.well
     border.color: Theme.line
 }

@@ -29,7 +29,7 @@ Panel {
             y: Theme.gap
             width: 1
             height: strip.height - 2 * y
-            color: Theme.line
+            color: Theme.hairline
         }
     }
 

@@ -11,10 +11,9 @@ Item {
         name: "time_blink"
         anchors.fill: parent
 
-        Rectangle {
+        Plate {
             anchors.fill: parent
             visible: blink.playing && beat.lit
-            radius: Theme.radius
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 4
