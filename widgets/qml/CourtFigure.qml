@@ -5,14 +5,13 @@ Rectangle {
     id: frame
 
     required property int card
-    readonly property var courts: ["court_jack", "court_queen", "court_king"]
+    readonly property string figure: card >= Deck.redJoker ? "joker" : Deck.rankName(card)
 
     height: Math.round(width * 1.04)
     color: Qt.tint(Deck.ink(card), "#26101c50")
 
     Art {
         anchors.fill: parent
-        drawing: frame.card >= Deck.redJoker
-                 ? "court_joker" : frame.courts[Deck.rank(frame.card) - Deck.jack] ?? ""
+        drawing: frame.figure && frame.figure !== "ace" ? `court_${frame.figure}` : ""
     }
 }

@@ -28,6 +28,11 @@ QtObject {
         return card % 13
     }
 
+    // "ace", "jack", "queen" or "king"; empty for the other ranks.
+    function rankName(card: int): string {
+        return rank(card) === ace ? "ace" : ["jack", "queen", "king"][rank(card) - jack] ?? ""
+    }
+
     function ink(card: int): color {
         return card !== blackJoker && suit(card) % 2 === 0 ? Theme.suitRed : Theme.suitBlack
     }

@@ -6,6 +6,7 @@ Placed {
     id: button
 
     property alias text: face.text
+    property alias fontSize: face.fontSize
     // "icon_forward" before a row, "icon_down" over a column.
     property alias icon: face.icon
 

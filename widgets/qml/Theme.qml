@@ -33,6 +33,7 @@ QtObject {
     readonly property color textOnLight: "#1d1505"
     readonly property color textGood: "#6fe6a0"
     readonly property color textAlert: "#ff8d85"
+    readonly property color countdownFan: "#6600ff00"
     readonly property color suitRed: "#c0182b"
     readonly property color suitBlack: "#15171d"
 

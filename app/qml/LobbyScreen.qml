@@ -1,0 +1,119 @@
+import QtQuick
+import Zelvane
+
+Placed {
+    id: lobby
+
+    width: Theme.designWidth
+    height: Theme.designHeight
+
+    Backdrop {}
+
+    Rectangle {
+        width: lobby.width
+        height: Theme.headerHeight - 4
+        color: Theme.veil
+
+        Rectangle {
+            anchors.top: parent.bottom
+            width: lobby.width
+            height: 2
+            color: Theme.goldDark
+        }
+    }
+
+    Art {
+        x: Theme.gap
+        y: 13
+        width: 270
+        height: 54
+        drawing: "wordmark"
+    }
+
+    Placed {
+        name: "text_obj_3"
+        x: 310
+        y: Theme.margin
+
+        PlacedText {
+            name: "player_txt"
+            width: 430
+            height: close.height
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontLarge
+        }
+    }
+
+    Placed {
+        name: "text_obj_4"
+        x: 756
+        y: Theme.margin
+        width: 320
+        height: close.height
+
+        Well {
+            anchors.fill: parent
+        }
+
+        Caption {
+            x: Theme.margin
+            height: parent.height
+            text: "Balance"
+        }
+
+        PlacedText {
+            name: "balance_txt"
+            x: 90
+            width: parent.width - x - Theme.margin
+            height: parent.height
+            horizontalAlignment: Text.AlignRight
+            fontSizeMode: Text.HorizontalFit
+            ink: Theme.goldLight
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+    }
+
+    PushButton {
+        name: "changePwd"
+        x: close.x - width - Theme.margin
+        y: Theme.margin
+        width: 194
+        text: "Change password"
+    }
+
+    CloseButton {
+        id: close
+
+        name: "closeLobby"
+        x: games.x + games.width - width
+        y: Theme.margin
+    }
+
+    LobbyGames {
+        id: games
+
+        anchors.horizontalCenter: lobby.horizontalCenter
+        y: 92
+    }
+
+    PasswordPanel {
+        name: "changePwd_bg"
+        anchors.top: games.top
+        anchors.right: games.right
+        width: 320
+        height: 312
+    }
+
+    PlacedText {
+        name: "error_txt"
+        anchors.top: games.bottom
+        anchors.bottom: lobby.bottom
+        x: games.x
+        width: games.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        ink: Theme.textAlert
+        font.bold: true
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Zelvane
+
+// Offers the new version to a terminal that the server finds too old. The whole panel is pressed.
+Placed {
+    id: gate
+
+    pressable: true
+
+    Panel {
+        anchors.fill: parent
+        border.color: Theme.gold
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.margin
+
+        Lettering {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "A new version is available"
+            color: Theme.goldLight
+            font.family: Theme.serif
+            font.pixelSize: Theme.fontTitle + 4
+            font.bold: true
+        }
+
+        Lettering {
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: "Install it to log in.\nThe terminal closes once the download has begun."
+        }
+
+        ButtonFace {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 280
+            height: 56
+            text: "Download"
+            tone: Theme.gold
+            fontSize: Theme.fontLarge
+            down: gate.down
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Zelvane
+
+// The light behind a drawn card. It blinks a few times when it comes on, and then stays on.
+Placed {
+    id: light
+
+    property bool lit: visible
+
+    name: "blink_light"
+    anchors.fill: parent
+
+    Art {
+        anchors.fill: parent
+        visible: light.lit
+        drawing: light.lit ? "sunburst" : ""
+
+        NumberAnimation on opacity {
+            running: light.lit
+            from: 0.2
+            to: 1
+            duration: 400
+            loops: 5
+        }
+    }
+}

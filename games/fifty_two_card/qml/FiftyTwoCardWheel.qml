@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zelvane
+
+// The ring of ranks around the ring of suits, with the drawn card in the middle.
+WheelRim {
+    id: wheel
+
+    WheelRing {
+        id: ranks
+
+        name: "crd52_numWheel"
+        width: wheel.faceSize
+        band: 54
+        tones: [Theme.fiftyTwoCardAccent, Theme.panelLight]
+
+        mark: Lettering {
+            text: Deck.rankLetters[(parent as WheelMark)?.value ?? 0]
+            horizontalAlignment: Text.AlignHCenter
+            topPadding: 4
+            font.bold: true
+            font.pixelSize: 36
+        }
+    }
+
+    WheelRing {
+        id: suits
+
+        name: "crd52_symbWheel"
+        width: ranks.width - 2 * ranks.band + 4
+        band: 46
+        tones: [Theme.ivory]
+
+        mark: Item {
+            id: mark
+
+            SuitMark {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 4
+                width: 32
+                suit: (mark.parent as WheelMark)?.value ?? 0
+            }
+        }
+    }
+
+    CardHub {
+        width: suits.width - 2 * suits.band + 4
+
+        CardLight {}
+
+        CardCentre {
+            name: "card52_bonus"
+            width: 90
+            card: visual_state - 1
+
+            CardMultiplier {}
+        }
+    }
+}

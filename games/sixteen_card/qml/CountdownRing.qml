@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Shapes
+import Zelvane
+
+// A dial whose green fan covers the share of the draw that is still to run.
+Rectangle {
+    id: dial
+
+    readonly property TextModel time: (Placed.holder?.child("aceTimer_txt") ?? null) as TextModel
+
+    width: 136
+    height: width
+    radius: width / 2
+    color: Theme.well
+    border.color: Theme.gold
+    border.width: 3
+
+    Placed {
+        id: needle
+
+        name: "aceTimer_needle"
+        anchors.centerIn: parent
+
+        Shape {
+            ShapePath {
+                strokeColor: "transparent"
+                fillColor: Theme.countdownFan
+
+                PathAngleArc {
+                    moveToStart: false
+                    radiusX: 65
+                    radiusY: radiusX
+                    startAngle: -90
+                    sweepAngle: ((needle.model as GaugeModel)?.value ?? 360) - 360
+                }
+            }
+        }
+    }
+
+    Lettering {
+        anchors.centerIn: parent
+        text: dial.time?.text ?? ""
+        color: dial.time?.color || Theme.text
+        font.pixelSize: Theme.fontTitle + 4
+        font.bold: true
+    }
+}
