@@ -50,7 +50,6 @@ Placed {
                 name: "password_txt"
                 width: 296
                 masked: true
-                onAccepted: Qt.inputMethod.hide()
             }
         }
 

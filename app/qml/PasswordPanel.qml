@@ -60,7 +60,6 @@ Placed {
             width: panel.innerWidth
             placeholder: "Confirm new password"
             masked: true
-            onAccepted: Qt.inputMethod.hide()
         }
 
         PlacedText {
