@@ -2,7 +2,7 @@ import QtQuick
 
 // Lists the stakes of one ticket. Declare it after the info window, over which it opens.
 Popup {
-    contentWidth: 560
+    contentWidth: 440
     contentHeight: 612
 
     content: Panel {

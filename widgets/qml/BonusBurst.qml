@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zelvane
 
@@ -7,7 +8,7 @@ Placed {
 
     // How far the coins fly.
     property real reach: 130
-    property real progress: 0
+    property real progress
 
     onStarted: flight.restart()
     onPlayingChanged: if (!playing) flight.stop()

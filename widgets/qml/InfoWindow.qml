@@ -1,3 +1,5 @@
+// Qt 6.4 cannot make a bound component in a Loader, so the ids around it are reached unbound.
+// qmllint disable unqualified
 import QtQuick
 import Zelvane
 

@@ -6,7 +6,8 @@ Well {
     id: field
 
     required property string name
-    readonly property TextModel model: (Placed.holder?.child(name) ?? null) as TextModel
+    readonly property ClipModel holder: Placed.holder // qmllint disable type
+    readonly property TextModel model: (holder?.child(name) ?? null) as TextModel
     property string placeholder
     property bool masked: false
     readonly property alias input: input

@@ -4,8 +4,8 @@ import Zelvane
 // Draws the placed text of that name, and nothing while the name is empty.
 Lettering {
     required property string name
-    readonly property TextModel model:
-        (name ? Placed.holder?.child(name) ?? null : null) as TextModel
+    readonly property ClipModel holder: Placed.holder // qmllint disable type
+    readonly property TextModel model: (name && holder ? holder.child(name) : null) as TextModel
     // The colour of the text until its screen sets one.
     property color ink: Theme.text
 

@@ -3,8 +3,6 @@ import Zelvane
 
 // The info window's Result section: the draws of one day.
 Placed {
-    id: section
-
     name: "info_result"
 
     DateField {
@@ -25,7 +23,8 @@ Placed {
     DataGrid {
         name: "result_grid"
         anchors.fill: parent
-        anchors.topMargin: date.height + Theme.margin
+        anchors.leftMargin: 440
+        anchors.rightMargin: 240
     }
 
     CalendarPicker {

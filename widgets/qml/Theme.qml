@@ -65,7 +65,11 @@ QtObject {
         const chips = [[1000, "#a87408"], [500, "#6b35ad"], [200, "#8a4a22"], [100, "#23262e"],
                        [50, "#d2600f"], [20, "#0f8294"], [10, "#1f5bc4"], [5, "#c0222f"],
                        [2, "#18874a"]]
-        return chips.find(chip => value >= chip[0])?.[1] ?? "#6a7488"
+        for (const [least, tone] of chips) {
+            if (value >= least)
+                return tone
+        }
+        return "#6a7488"
     }
 
     // The cloth of a table in that accent.

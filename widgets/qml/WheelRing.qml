@@ -1,3 +1,5 @@
+// Qt 6.4 cannot make a bound component in a Loader, so the ids around it are reached unbound.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Shapes
 import Zelvane
@@ -19,6 +21,8 @@ Placed {
         horizontalAlignment: Text.AlignHCenter
         color: ring.ink
         font.bold: true
+        // Upside down, each of these reads as the other.
+        font.underline: text === "6" || text === "9"
         font.pixelSize: ring.band * 0.68
     }
 
@@ -33,12 +37,13 @@ Placed {
     height: width
 
     Item {
+        readonly property int pixels: width * Window.width / Theme.designWidth
+
         anchors.fill: parent
         layer.enabled: true
         layer.smooth: true
         layer.samples: 4
-        layer.textureSize: Qt.size(width * Window.width / Theme.designWidth,
-                                   width * Window.width / Theme.designWidth)
+        layer.textureSize: Qt.size(pixels, pixels) // qmllint disable type
 
         Repeater {
             model: ring.faces.length

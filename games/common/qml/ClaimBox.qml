@@ -7,11 +7,12 @@ Item {
 
     property alias fieldName: field.name
     property alias buttonName: button.name
+    readonly property var keyboard: Qt.inputMethod
     readonly property int restY: Theme.footerTop + 5
 
     x: 752
     // An on-screen keyboard would cover the footer.
-    y: field.input.activeFocus && Qt.inputMethod.visible ? Theme.headerHeight + Theme.gap : restY
+    y: field.input.activeFocus && keyboard.visible ? Theme.headerHeight + Theme.gap : restY
     z: y === restY ? 0 : 1
     width: 422
     height: Theme.touch
