@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zelvane
 
 // A hand of cards spread about the item's origin, which is the top of the middle card.
 Item {
@@ -22,7 +23,7 @@ Item {
             width: fan.cardWidth
             card: fan.cards[index]
             transform: Rotation {
-                origin: Qt.vector3d(held.width / 2, held.height * 1.9, 0)
+                origin: Qt.vector3d(held.width / 2, held.height * 1.5, 0)
                 angle: (held.index - (fan.cards.length - 1) / 2) * fan.spread
             }
         }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zelvane
 
 // A number game in small: one ring of digits for each digit of `number`, at rest on that number.
 WheelRim {
@@ -43,7 +44,7 @@ WheelRim {
 
                     Lettering {
                         anchors.horizontalCenter: sector.horizontalCenter
-                        y: 2
+                        y: ring.index === 0 ? 4 : 1
                         height: Math.min(dial.ringWidth, 46)
                         text: (Number(dial.number[ring.index]) + 3 * sector.index) % 10
                         color: ring.pale ? Theme.felt(dial.accent) : Theme.text
@@ -52,6 +53,21 @@ WheelRim {
                     }
                 }
             }
+        }
+    }
+
+    Repeater {
+        model: 5
+
+        Rectangle {
+            required property int index
+
+            anchors.centerIn: parent
+            width: 1.5
+            height: dial.faceSize
+            rotation: 18 + index * 36
+            antialiasing: true
+            color: Theme.goldDark
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Zelvane
 
 // The seven game buttons. The top right place is left free for the password panel.
 Grid {
@@ -77,8 +78,8 @@ Grid {
 
         CardFan {
             x: 160
-            y: 34
-            cardWidth: 112
+            y: 38
+            cardWidth: 108
             spread: 21
             cards: [Deck.card(3, Deck.jack), Deck.card(0, Deck.queen), Deck.card(1, Deck.king)]
         }
@@ -92,8 +93,8 @@ Grid {
 
         CardFan {
             x: 160
-            y: 36
-            cardWidth: 104
+            y: 42
+            cardWidth: 102
             cards: [Deck.card(1, Deck.ace), Deck.card(2, Deck.jack), Deck.card(3, Deck.queen),
                     Deck.card(0, Deck.king)]
         }
@@ -108,8 +109,8 @@ Grid {
         CardFan {
             x: 160
             y: 42
-            cardWidth: 92
-            spread: 14
+            cardWidth: 90
+            spread: 13
             cards: [Deck.card(3, 1), Deck.card(0, 4), Deck.card(1, 6), Deck.card(2, 8),
                     Deck.card(3, Deck.queen), Deck.card(0, Deck.ace)]
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zelvane
 
 // The house's wheel rising between two hands of cards. An on-screen keyboard may cover it.
 Item {
@@ -10,6 +11,7 @@ Item {
         y: 96
         rotation: -14
         cardWidth: 130
+        spread: 22
         cards: [Deck.card(3, Deck.jack), Deck.card(2, Deck.queen), Deck.card(1, Deck.king)]
     }
 
@@ -18,6 +20,7 @@ Item {
         y: 96
         rotation: 14
         cardWidth: 130
+        spread: 22
         cards: [Deck.card(0, Deck.king), Deck.card(1, Deck.ace), Deck.redJoker]
     }
 
@@ -28,8 +31,8 @@ Item {
         drawing: "emblem"
     }
 
-    Chip { x: 372; y: 232; width: 84; value: 100 }
-    Chip { x: 430; y: 250; width: 72; value: 5 }
-    Chip { x: 910; y: 232; width: 84; value: 500 }
-    Chip { x: 864; y: 250; width: 72; value: 50 }
+    Chip { x: 330; y: 238; width: 84; value: 100 }
+    Chip { x: 406; y: 252; width: 72; value: 5 }
+    Chip { x: 952; y: 238; width: 84; value: 500 }
+    Chip { x: 888; y: 252; width: 72; value: 50 }
 }

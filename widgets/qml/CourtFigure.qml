@@ -1,4 +1,5 @@
 import QtQuick
+import Zelvane
 
 // The portrait of a jack, queen, king or joker on the colour of its suit. Give it a width.
 Rectangle {

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Zelvane
 
 // How cards are numbered for drawing: suit × 13 + rank, with the suits in the order hearts, spades,
 // diamonds, clubs and the ranks from the ace up to the king. The jokers follow.

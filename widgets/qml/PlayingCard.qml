@@ -1,4 +1,5 @@
 import QtQuick
+import Zelvane
 
 // The face of a card, with an index large enough to read across a counter. Give it a width.
 Rectangle {

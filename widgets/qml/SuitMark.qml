@@ -1,3 +1,5 @@
+import Zelvane
+
 // The shape of a suit, in its colour. Give it a width.
 Art {
     required property int suit
