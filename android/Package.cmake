@@ -5,6 +5,7 @@ set(ZELVANE_ANDROID_OPENSSL "" CACHE STRING
     "Paths of libcrypto and libssl built for Android; Qt needs them to reach an https server")
 
 math(EXPR version_code "${PROJECT_VERSION_MAJOR} * 100 + ${PROJECT_VERSION_MINOR}")
+find_package(Qt6Keychain REQUIRED)
 get_target_property(keychain_library Qt6Keychain::Qt6Keychain LOCATION)
 
 set_target_properties(zelvane PROPERTIES
