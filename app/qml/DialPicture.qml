@@ -18,7 +18,7 @@ WheelRim {
     Repeater {
         model: dial.number.length
 
-        Rectangle {
+        Plate {
             id: ring
 
             required property int index

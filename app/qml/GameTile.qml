@@ -28,14 +28,13 @@ Placed {
             height: plate.y
         }
 
-        Rectangle {
+        Plate {
             id: plate
 
             x: Theme.gap
             y: tile.height - height - Theme.gap
             width: tile.width - 2 * Theme.gap
             height: 66
-            radius: Theme.radius
             color: Theme.veil
         }
 

@@ -23,7 +23,7 @@ Grid {
 
         DialPicture { number: "259"; accent: Theme.liveAccent }
 
-        Rectangle {
+        Plate {
             x: Theme.margin
             y: Theme.margin
             width: 58

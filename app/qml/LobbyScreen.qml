@@ -9,17 +9,9 @@ Placed {
 
     Backdrop {}
 
-    Rectangle {
-        width: lobby.width
-        height: Theme.headerHeight - 4
-        color: Theme.veil
-
-        Rectangle {
-            anchors.top: parent.bottom
-            width: lobby.width
-            height: 2
-            color: Theme.goldDark
-        }
+    Rail {
+        height: Theme.headerHeight
+        edgeY: height - 2
     }
 
     Art {

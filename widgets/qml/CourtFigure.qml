@@ -9,6 +9,7 @@ Rectangle {
     readonly property string figure: card >= Deck.redJoker ? "joker" : Deck.rankName(card)
 
     height: Math.round(width * 1.04)
+    antialiasing: true
     color: Qt.tint(Deck.ink(card), "#26101c50")
 
     Art {

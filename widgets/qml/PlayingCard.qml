@@ -2,7 +2,7 @@ import QtQuick
 import Zelvane
 
 // The face of a card, with an index large enough to read across a counter. Give it a width.
-Rectangle {
+Plate {
     id: face
 
     // A number of the Deck. Any other leaves an empty place.
@@ -16,7 +16,6 @@ Rectangle {
     width: 72
     height: Math.round(width * 1.4)
     radius: width * 0.08
-    antialiasing: true
     color: empty ? Theme.well : Theme.ivory
     border.color: empty ? Theme.line : Theme.goldDark
 
@@ -52,7 +51,6 @@ Rectangle {
         y: face.height - face.inset - height
         width: face.width - 2 * face.inset
         visible: face.court
-        antialiasing: true
         card: face.card
     }
 }

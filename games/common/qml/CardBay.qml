@@ -2,7 +2,7 @@ import QtQuick
 import Zelvane
 
 // A box marked out on the cloth: a card, and beside it a ring for the chips, which are its children.
-Rectangle {
+Plate {
     id: bay
 
     property alias card: face.card
@@ -12,7 +12,6 @@ Rectangle {
 
     anchors.fill: parent
     anchors.margins: 2
-    radius: Theme.radius
     color: Qt.alpha(staked ? Theme.gold : Theme.night, 0.25)
     border.color: staked ? Theme.goldLight : Theme.goldDark
     border.width: staked ? 2 : 1
@@ -29,7 +28,7 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    Plate {
         id: ring
 
         x: Math.round((face.x + face.width + bay.width - width) / 2)

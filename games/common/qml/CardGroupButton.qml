@@ -7,7 +7,7 @@ GroupButton {
 
     property int suit: Deck.none
 
-    Rectangle {
+    Plate {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: button.down && button.armed ? 0 : -2
         width: 38

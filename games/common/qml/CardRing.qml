@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Qt 6.4 cannot make a bound component in a Loader, so `ring` is reached unbound.
+// qmllint disable unqualified
 import QtQuick
 import Zelvane
 

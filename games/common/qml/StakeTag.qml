@@ -2,7 +2,7 @@ import QtQuick
 import Zelvane
 
 // The stake of the spot that it lies in, on a label.
-Rectangle {
+Plate {
     id: tag
 
     height: 26

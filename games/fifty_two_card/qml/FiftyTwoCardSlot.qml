@@ -20,7 +20,7 @@ Item {
 
         anchors.fill: parent
 
-        Rectangle {
+        Plate {
             anchors.fill: bonus
             visible: bonus.text !== ""
             radius: height / 2

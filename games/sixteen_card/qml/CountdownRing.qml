@@ -3,7 +3,7 @@ import QtQuick.Shapes
 import Zelvane
 
 // A dial whose green fan covers the share of the draw that is still to run.
-Rectangle {
+Plate {
     id: dial
 
     readonly property TextModel time: (Placed.holder?.child("aceTimer_txt") ?? null) as TextModel

@@ -54,10 +54,9 @@ CardTable {
         }
 
         // Marks the card that has won.
-        Rectangle {
+        Plate {
             anchors.fill: parent
             visible: flash.running && spot.playing
-            radius: Theme.radius
             color: Qt.alpha(Theme.goldLight, 0.3)
             border.color: Theme.goldLight
             border.width: 4
