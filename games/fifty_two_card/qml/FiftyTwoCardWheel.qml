@@ -11,7 +11,7 @@ WheelRim {
         name: "crd52_numWheel"
         width: wheel.faceSize
         band: 54
-        tones: [Theme.fiftyTwoCardAccent, Theme.panelLight]
+        tones: [Theme.fiftyTwoCardAccent]
 
         mark: Lettering {
             text: Deck.rankLetters[(parent as WheelMark)?.value ?? 0]

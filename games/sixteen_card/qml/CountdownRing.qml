@@ -16,22 +16,26 @@ Plate {
     border.width: 3
 
     Placed {
-        id: needle
-
         name: "aceTimer_needle"
         anchors.centerIn: parent
 
-        Shape {
-            ShapePath {
-                strokeColor: "transparent"
-                fillColor: Theme.countdownFan
+        Placed {
+            id: fan
 
-                PathAngleArc {
-                    moveToStart: false
-                    radiusX: 65
-                    radiusY: radiusX
-                    startAngle: -90
-                    sweepAngle: ((needle.model as GaugeModel)?.value ?? 360) - 360
+            name: "ace_circle"
+
+            Shape {
+                ShapePath {
+                    strokeColor: "transparent"
+                    fillColor: Theme.countdownFan
+
+                    PathAngleArc {
+                        moveToStart: false
+                        radiusX: 65
+                        radiusY: radiusX
+                        startAngle: -90
+                        sweepAngle: ((fan.model as GaugeModel)?.value ?? 360) - 360
+                    }
                 }
             }
         }
