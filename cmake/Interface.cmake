@@ -1,7 +1,8 @@
 # The QML module `Zelvane`: every screen, widget and piece of artwork, and the window they are in.
 
 zelvane_glob(qml_files app/qml/*.qml display/qml/*.qml games/*/qml/*.qml widgets/qml/*.qml)
-zelvane_glob(interface_sources app/qml/*.cpp app/qml/*.h display/qml/*.cpp display/qml/*.h)
+zelvane_glob(interface_sources
+    app/qml/*.cpp app/qml/*.h display/qml/*.cpp display/qml/*.h widgets/qml/*.h)
 zelvane_glob(artwork assets/art/*.svg)
 
 set_source_files_properties(widgets/qml/Deck.qml widgets/qml/Theme.qml
@@ -21,5 +22,5 @@ qt_add_qml_module(zelvane_ui
     RESOURCES ${artwork})
 
 # The generated type registration includes these headers by their bare names.
-target_include_directories(zelvane_ui PRIVATE app/qml display/qml)
+target_include_directories(zelvane_ui PRIVATE app/qml display/qml widgets/qml)
 target_precompile_headers(zelvane_ui PRIVATE ${zelvane_common_headers} <QQuickItem>)

@@ -1,7 +1,8 @@
 #include "practice_server/feed.h"
 
-#include <QJsonArray>
 #include <algorithm>
+
+#include <QJsonArray>
 
 #include "practice_server/draw_operations.h"
 #include "practice_server/server.h"

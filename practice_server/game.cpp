@@ -1,8 +1,9 @@
 #include "practice_server/game.h"
 
-#include <QJsonObject>
 #include <array>
 #include <numeric>
+
+#include <QJsonObject>
 
 namespace practice {
 namespace {

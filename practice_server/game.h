@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QJsonValue>
-#include <QList>
-#include <QString>
 #include <functional>
 #include <span>
 #include <vector>
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
 
 #include "practice_server/instant.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDateTime>
 #include <chrono>
+
+#include <QDateTime>
 
 namespace practice {
 

@@ -1,9 +1,10 @@
 #include "practice_server/server.h"
 
-#include <QJsonDocument>
-#include <QUuid>
 #include <algorithm>
 #include <array>
+
+#include <QJsonDocument>
+#include <QUuid>
 
 #include "practice_server/draw_operations.h"
 #include "practice_server/feed.h"

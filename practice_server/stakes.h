@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QJsonObject>
 #include <optional>
 #include <vector>
+
+#include <QJsonObject>
 
 #include "practice_server/game.h"
 

@@ -1,8 +1,9 @@
 #include "practice_server/ticket_operations.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <algorithm>
 
 namespace practice {
 namespace {

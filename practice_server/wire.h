@@ -1,10 +1,11 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
-#include <initializer_list>
-#include <utility>
 
 namespace practice {
 

@@ -1,10 +1,11 @@
 #include "platform/qt/mixer.h"
 
-#include <QResource>
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <QResource>
+#include <QtEndian>
 
 namespace zelvane {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <string_view>
 #include <vector>
+
+#include <QByteArrayView>
 
 namespace zelvane {
 

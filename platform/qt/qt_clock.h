@@ -1,8 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include <QElapsedTimer>
 #include <QTimer>
-#include <map>
 
 #include "platform/clock.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QSettings>
 #include <map>
+
+#include <QSettings>
 
 #include "platform/storage.h"
 

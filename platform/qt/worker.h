@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QThread>
-#include <functional>
 
 namespace zelvane {
 

@@ -1,7 +1,8 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <iostream>
 #include <stdexcept>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "practice_server/program/options.h"
 #include "practice_server/program/ports.h"

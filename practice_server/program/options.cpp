@@ -1,9 +1,10 @@
 #include "practice_server/program/options.h"
 
-#include <QCommandLineParser>
-#include <QRandomGenerator>
 #include <limits>
 #include <stdexcept>
+
+#include <QCommandLineParser>
+#include <QRandomGenerator>
 
 namespace practice {
 namespace {

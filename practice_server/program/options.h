@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QHostAddress>
 #include <QStringList>
-#include <cstdint>
 
 #include "practice_server/server.h"
 

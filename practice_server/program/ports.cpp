@@ -1,7 +1,8 @@
 #include "practice_server/program/ports.h"
 
-#include <QUrlQuery>
 #include <stdexcept>
+
+#include <QUrlQuery>
 
 #include "practice_server/program/feed_connection.h"
 

@@ -1,5 +1,4 @@
 #include <QTest>
-
 #include <gmock/gmock.h>
 
 #include "platform/qt/qt_clock.h"

@@ -5,7 +5,6 @@
 #include <QSslServer>
 #include <QTest>
 #include <QTimer>
-
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <functional>
-#include <vector>
 
 namespace zelvane {
 

@@ -1,7 +1,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-
 #include <gmock/gmock.h>
 
 #include "platform/qt/qt_sockets.h"

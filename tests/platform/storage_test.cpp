@@ -1,7 +1,6 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gmock/gmock.h>
 
 #include "platform/qt/qt_records.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QJsonDocument>
 #include <deque>
 #include <map>
 
+#include <QJsonDocument>
 #include <gmock/gmock.h>
 
 #include "practice_server/server.h"

@@ -1,8 +1,9 @@
 // One run of a program on the real device: prints the user name and password that are remembered,
 // remembers those among its arguments, clicks, and exits at once.
 
-#include <QCoreApplication>
 #include <iostream>
+
+#include <QCoreApplication>
 
 #include "platform/qt/qt_device.h"
 

@@ -1,0 +1,61 @@
+#include "app/qml/terminal_view.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QScreen>
+
+namespace zelvane {
+namespace {
+
+const QKeyEvent* back_key(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+        return nullptr;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape ? key : nullptr;
+}
+
+} // namespace
+
+TerminalView::TerminalView(GameTerminal& terminal) : terminal_(terminal) {
+    if (QQuickStyle::name() != "Basic") {
+        QQuickStyle::setStyle("Basic");
+    }
+    setTitle("Zelvane");
+    setColor(Qt::black);
+    setResizeMode(SizeRootObjectToView);
+    engine()->addImportPath("qrc:/qt/qml");
+    setInitialProperties({{"terminal", QVariant::fromValue(&terminal)}});
+    setSource(QUrl("qrc:/qt/qml/Zelvane/app/qml/TerminalWindow.qml"));
+
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) {
+                    terminal_.onDeactivate();
+                }
+            });
+}
+
+void TerminalView::fit_screen() {
+    // Without a window manager nothing else would size the window or give it the keys.
+    setGeometry(screen()->geometry());
+    showFullScreen();
+    requestActivate();
+}
+
+// The key is taken on every screen, or Android would leave the application. Holding it down is
+// one press: a repeat would carry on from a game through the lobby and out.
+bool TerminalView::event(QEvent* event) {
+    const QKeyEvent* key = back_key(event);
+    if (!key) {
+        return QQuickView::event(event);
+    }
+    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+        terminal_.key_down_fn();
+    }
+    event->accept();
+    return true;
+}
+
+} // namespace zelvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvane {
+
+/// As many digits as the number needs and never an exponent: "1500", "12.5".
+QString plain_number(double number);
+
+/// "12.50", and never "-0.00".
+QString two_decimals(double number);
+
+/// Zeros in front up to `width` digits: "007".
+QString padded(int number, int width);
+
+} // namespace zelvane
