@@ -5,8 +5,8 @@ import Zelvane
 Placed {
     id: clock
 
-    // The seconds in one turn of the hand.
-    required property int span
+    // The hand turns once in a draw.
+    readonly property real span: (model as GaugeModel)?.value || 1
 
     width: 64
     height: 64

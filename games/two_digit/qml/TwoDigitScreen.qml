@@ -24,8 +24,8 @@ GameScreen {
         height: screen.countdownBox.height
     }
 
-    DrawClock { name: "double_clock"; x: Theme.margin; y: 92; span: 120 }
-    DrawClock { name: "double_clock240"; x: Theme.margin; y: 92; span: 240 }
+    DrawClock { name: "double_clock"; x: Theme.margin; y: 92 }
+    DrawClock { name: "double_clock240"; x: Theme.margin; y: 92 }
 
     TwoDigitWheel {
         id: wheel
