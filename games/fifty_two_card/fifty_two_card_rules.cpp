@@ -51,6 +51,18 @@ QString card_cell(const Value& row, const char* times) {
 
 } // namespace
 
+std::vector<Wheel::Face> suit_faces() {
+    constexpr int suit_count = suits.size();
+    constexpr int fillers = 2 * suit_count;
+    constexpr double last_rest = card52_lstPosSym_Array.back();
+    constexpr double step = (360 - last_rest) / (fillers + 1);
+    std::vector<Wheel::Face> faces = Wheel::indexed(card52_lstPosSym_Array);
+    for (int i = 0; i < fillers; ++i) {
+        faces.push_back({i % suit_count, last_rest + (i + 1) * step});
+    }
+    return faces;
+}
+
 const Protocol protocol{
     .screen = ScreenNumber::fifty_two_card,
     .game_id = "68",

@@ -30,8 +30,7 @@ private:
     std::vector<StripSlot*> strip_;
     Wheel& crd52_numWheel_ =
         place<Wheel>("crd52_numWheel", Wheel::indexed(fifty_two_card::card52_lstPosNum_Array));
-    Wheel& crd52_symbWheel_ =
-        place<Wheel>("crd52_symbWheel", Wheel::indexed(fifty_two_card::card52_lstPosSym_Array));
+    Wheel& crd52_symbWheel_ = place<Wheel>("crd52_symbWheel", fifty_two_card::suit_faces());
     int frames_to_turn_ = 0;
 };
 

@@ -5,18 +5,15 @@ import Zelvane
 Placed {
     id: light
 
-    property bool lit: visible
-
     name: "blink_light"
     anchors.fill: parent
 
     Art {
         anchors.fill: parent
-        visible: light.lit
-        drawing: light.lit ? "sunburst" : ""
+        drawing: light.playing ? "sunburst" : ""
 
         NumberAnimation on opacity {
-            running: light.lit
+            running: light.playing && light.visible
             from: 0.2
             to: 1
             duration: 400

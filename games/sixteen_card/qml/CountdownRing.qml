@@ -6,7 +6,8 @@ import Zelvane
 Plate {
     id: dial
 
-    readonly property TextModel time: (Placed.holder?.child("aceTimer_txt") ?? null) as TextModel
+    // The countdown, which the dial repeats in its middle.
+    required property TextModel time
 
     width: 136
     height: width

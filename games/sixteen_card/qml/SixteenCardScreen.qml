@@ -42,9 +42,7 @@ GameScreen {
         CardHub {
             width: ring.width - 2 * ring.band + 4
 
-            CardLight {
-                lit: visible && playing
-            }
+            CardLight {}
 
             CardCentre {
                 name: "aceCenter"
@@ -84,6 +82,7 @@ GameScreen {
     CountdownRing {
         x: 1216
         y: 90
+        time: (screen.model?.child(screen.countdownName) ?? null) as TextModel
     }
 
     RandomPicks {
