@@ -59,6 +59,8 @@ Placed {
                 width: ring.width
                 height: ring.height
                 rotation: ring.faces[index].angle
+                // One fully opaque part makes the software renderer blacken the layer's corners.
+                opacity: 0.99
 
                 ShapePath {
                     startX: sector.radius

@@ -5,7 +5,7 @@ GameScreen {
     id: screen
 
     accent: Theme.twoDigitAccent
-    title: "Two Digit Draw"
+    title: "Two Digit"
     lobbyName: "double_closeGame1"
     closeName: "double_closeGame"
     playerName: "player_txt"
