@@ -21,12 +21,11 @@ Plate {
 
     Lettering {
         x: face.joker ? (face.width - width) / 2 : face.inset
-        y: 1
-        height: figure.y - y
+        height: figure.y
         text: face.empty ? "" : face.joker ? "JOKER" : Deck.rankLetters[Deck.rank(face.card)]
         color: Deck.ink(face.card)
         font.bold: true
-        font.pixelSize: Math.max(1, face.width * (face.joker ? 0.25 : 0.42))
+        font.pixelSize: Math.max(1, face.width * (face.joker ? 0.25 : 0.39))
     }
 
     SuitMark {

@@ -32,7 +32,7 @@ Item {
             id: bonus
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: face.height - 10
+            y: face.height - 16
             height: 20
         }
     }
