@@ -5,6 +5,9 @@ import Zelvane
 Placed {
     id: badge
 
+    // A badge without a name is told its multiplier.
+    property real multiplier: blank ? 1 : visual_state
+
     width: height * 2
     height: 26
 
@@ -12,7 +15,7 @@ Placed {
         anchors.centerIn: parent
         width: Math.max(badge.height * 1.5, figure.width + badge.height * 0.6)
         height: badge.height
-        visible: badge.visual_state > 1 && !badge.blank
+        visible: badge.multiplier > 1
         radius: height / 2
         border.color: Theme.goldLight
         gradient: Gradient {
@@ -24,7 +27,7 @@ Placed {
             id: figure
 
             anchors.centerIn: parent
-            text: `${badge.visual_state}X`
+            text: `${badge.multiplier}X`
             color: Theme.textOnLight
             font.bold: true
             font.pixelSize: badge.height * 0.72

@@ -46,6 +46,10 @@ QtObject {
     readonly property color twelveCardAccent: "#0b6f80"
     readonly property color tenNumberAccent: "#a34a10"
     readonly property color liveAccent: "#9c1f70"
+    // The three kinds of bet in the three-digit games, and the even and the odd numbers.
+    readonly property var kindNames: ["single", "double", "triple"]
+    readonly property var kindColors: ["#24559e", "#0b6f80", "#8f2440"]
+    readonly property var parityColors: ["#24406e", "#a8400f"]
 
     readonly property string sans: "Liberation Sans"
     readonly property string serif: "Liberation Serif"

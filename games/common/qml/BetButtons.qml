@@ -12,6 +12,8 @@ Item {
     property string doubleName
     property string previousName
     property string previousText: "Previous"
+    // In a game that offers one of the two at a time, Double lies over Previous.
+    property string doubleOverPreviousName
     property string clearName
     property string infoName
     property string buyName
@@ -25,8 +27,15 @@ Item {
         spacing: Theme.gap
 
         ButtonSlot { name: buttons.extraName; text: buttons.extraText }
-        ButtonSlot { name: buttons.doubleName; text: "Double" }
-        ButtonSlot { name: buttons.previousName; text: buttons.previousText }
+        ButtonSlot { name: buttons.doubleName; visible: active; text: "Double" }
+
+        ButtonSlot {
+            name: buttons.previousName
+            text: buttons.previousText
+
+            ButtonSlot { name: buttons.doubleOverPreviousName; z: 1; text: "Double" }
+        }
+
         ButtonSlot { name: buttons.clearName; text: "Clear"; tone: Theme.stop }
         ButtonSlot { name: buttons.infoName; text: "Info" }
 

@@ -1,0 +1,40 @@
+import QtQuick
+import Zelvane
+
+// The drawn number on a hub, over the multiplier that is this clip's state.
+Placed {
+    id: result
+
+    // The placed text that holds the number, in a game that has it here.
+    property alias numberName: number.name
+    property real fontSize: Theme.fontHuge
+
+    anchors.fill: parent
+    onVisibleChanged: if (visible) reveal.restart()
+
+    NumberAnimation on scale {
+        id: reveal
+
+        running: false
+        from: 0.2
+        to: 1
+        duration: 400
+        easing.type: Easing.OutBack
+    }
+
+    FittedText {
+        id: number
+
+        name: ""
+        anchors.fill: parent
+        ink: Theme.goldLight
+        font.pixelSize: result.fontSize
+    }
+
+    MultiplierBadge {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: result.height - height - 2
+        height: Math.round(result.height * 0.13) * 2
+        multiplier: result.visual_state
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Zelvane
+
+// Tells why the game has stopped. A press anywhere on it leaves the game.
+Popup {
+    name: "network_error"
+    contentWidth: 640
+    contentHeight: 260
+
+    content: Panel {
+        id: panel
+
+        border.color: Theme.textAlert
+
+        FittedText {
+            name: "msg"
+            anchors.fill: parent
+            anchors.margins: 2 * Theme.margin
+            anchors.bottomMargin: panel.height - leave.y + Theme.margin
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.fontBody
+            ink: Theme.textAlert
+            font.pixelSize: 40
+        }
+
+        ButtonFace {
+            id: leave
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: panel.height - height - 2 * Theme.margin
+            width: 220
+            height: 54
+            text: "Back to Lobby"
+            tone: Theme.gold
+        }
+    }
+}
