@@ -12,8 +12,8 @@ public:
 
     /// Comes up only for an amount above 0, and plays from the given state.
     void announce(double amount, int first_state = 1) {
-        win_txt_.set_text(plain_number(amount));
         if (amount > 0) {
+            win_txt_.set_text(plain_number(amount));
             show();
             play_from(first_state);
         }

@@ -14,8 +14,10 @@ Rows staked_rows(const Value& stakes, const std::function<QString(int)>& label) 
 }
 
 Rows staked_numbers(const Value& stakes, int count, const QString& prefix) {
-    return staked_rows(
+    Rows rows = staked_rows(
         stakes, [&](int number) { return number < count ? numbered(prefix, number) : QString(); });
+    rows.removeIf([](const Row& row) { return row.first().isEmpty(); });
+    return rows;
 }
 
 void offer_bet_details(const GameCalls& calls, InfoWindow& info, const DetailsRules& rules) {

@@ -8,7 +8,7 @@ namespace zelvane {
 /// A row for each stake of a reply's list that is not 0, under the label of its place.
 Rows staked_rows(const Value& stakes, const std::function<QString(int place)>& label);
 
-/// The same for a list of `count` numbers, labelled by `prefix` and the number.
+/// The same for the first `count` numbers, labelled by `prefix` and the number.
 Rows staked_numbers(const Value& stakes, int count, const QString& prefix);
 
 struct DetailsRules {

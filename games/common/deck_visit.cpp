@@ -53,9 +53,7 @@ void DeckVisit::closing_second() {
 
 void DeckVisit::start_spin(const Win& win) {
     CardVisit::start_spin(win);
-    blink_light_.hide();
     result_card_.hide();
-    result_card_.set_state(1);
 }
 
 void DeckVisit::reveal(const Win& win, int card_state) {

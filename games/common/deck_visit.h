@@ -38,6 +38,7 @@ protected:
     void reveal(const Win& win, int card_state);
 
     ResultCard& result_card() const { return result_card_; }
+    Clip& blink_light() const { return blink_light_; }
 
 private:
     ResultCard& result_card_;

@@ -72,6 +72,8 @@ void SixteenCardVisit::read_win_extras(const Value& reply) {
 
 void SixteenCardVisit::start_spin(const Win& win) {
     DeckVisit::start_spin(win);
+    blink_light().hide();
+    result_card().set_state(1);
     spin_.start(ace_wheelArray[index_of(deck_numbers, win.result)]);
 }
 

@@ -5,5 +5,5 @@ Art {
     required property int suit
 
     height: width
-    drawing: Deck.suitDrawing(suit)
+    drawing: `suit_${Deck.suitNames[suit]}`
 }
