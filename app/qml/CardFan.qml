@@ -9,7 +9,7 @@ Item {
     required property list<int> cards
     property int cardWidth: 100
     // Degrees from one card to the next.
-    property real spread: 16
+    property real spread: 13
 
     Repeater {
         model: fan.cards.length
@@ -23,7 +23,7 @@ Item {
             width: fan.cardWidth
             card: fan.cards[index]
             transform: Rotation {
-                origin: Qt.vector3d(held.width / 2, held.height * 1.5, 0)
+                origin: Qt.vector3d(held.width / 2, held.height * 2.6, 0)
                 angle: (held.index - (fan.cards.length - 1) / 2) * fan.spread
             }
         }

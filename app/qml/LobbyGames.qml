@@ -80,7 +80,6 @@ Grid {
             x: 160
             y: 38
             cardWidth: 108
-            spread: 21
             cards: [Deck.card(3, Deck.jack), Deck.card(0, Deck.queen), Deck.card(1, Deck.king)]
         }
     }
@@ -95,6 +94,7 @@ Grid {
             x: 160
             y: 42
             cardWidth: 102
+            spread: 10
             cards: [Deck.card(1, Deck.ace), Deck.card(2, Deck.jack), Deck.card(3, Deck.queen),
                     Deck.card(0, Deck.king)]
         }
@@ -110,7 +110,7 @@ Grid {
             x: 160
             y: 42
             cardWidth: 90
-            spread: 13
+            spread: 7.5
             cards: [Deck.card(3, 1), Deck.card(0, 4), Deck.card(1, 6), Deck.card(2, 8),
                     Deck.card(3, Deck.queen), Deck.card(0, Deck.ace)]
         }

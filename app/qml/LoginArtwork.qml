@@ -11,7 +11,6 @@ Item {
         y: 96
         rotation: -14
         cardWidth: 130
-        spread: 22
         cards: [Deck.card(3, Deck.jack), Deck.card(2, Deck.queen), Deck.card(1, Deck.king)]
     }
 
@@ -20,7 +19,6 @@ Item {
         y: 96
         rotation: 14
         cardWidth: 130
-        spread: 22
         cards: [Deck.card(0, Deck.king), Deck.card(1, Deck.ace), Deck.redJoker]
     }
 

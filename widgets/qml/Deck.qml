@@ -34,6 +34,19 @@ QtObject {
         return rank(card) === ace ? "ace" : ["jack", "queen", "king"][rank(card) - jack] ?? ""
     }
 
+    // The drawing of a suit; empty for a joker or no card.
+    function suitDrawing(suit: int): string {
+        return suitNames[suit] ? `suit_${suitNames[suit]}` : ""
+    }
+
+    // The drawing of a court figure or a joker; empty for the other cards.
+    function portrait(card: int): string {
+        if (card === redJoker || card === blackJoker) {
+            return "court_joker"
+        }
+        return rank(card) >= jack ? `court_${rankName(card)}` : ""
+    }
+
     function ink(card: int): color {
         return card !== blackJoker && suit(card) % 2 === 0 ? Theme.suitRed : Theme.suitBlack
     }

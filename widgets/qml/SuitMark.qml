@@ -5,5 +5,5 @@ Art {
     required property int suit
 
     height: width
-    drawing: `suit_${Deck.suitNames[suit]}`
+    drawing: Deck.suitDrawing(suit)
 }

@@ -20,7 +20,7 @@ GroupButton {
         SuitMark {
             anchors.centerIn: parent
             width: 26
-            suit: Math.max(0, button.suit)
+            suit: button.suit
         }
     }
 }

@@ -40,7 +40,7 @@ CardTable {
             x: 1
             y: spot.height - height - 2
             width: spot.width - 2 * x
-            visible: spot.staked
+            active: spot.staked
         }
     }
 }

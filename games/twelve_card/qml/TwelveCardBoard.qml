@@ -49,7 +49,7 @@ CardTable {
                 y: parent.height - 20
                 width: parent.width
                 height: 32
-                visible: bay.staked
+                active: bay.staked
             }
         }
 
