@@ -33,7 +33,9 @@ void LiveBoard::lay_out_spots() {
 
 void LiveBoard::coin_chosen() {
     removing_ = false;
-    offer_remove();
+    if (!board_.empty()) {
+        offer_remove();
+    }
 }
 
 void LiveBoard::tripple90_select_fn(int page) {
@@ -132,12 +134,13 @@ void LiveBoard::selectNumbersRandomly90(const DigitBoards::RandomPick& random_pi
     visit_.play(sounds::coin_snd);
 }
 
-// The button is armed as soon as a draw ends, which may be before betting opens again.
+// The button is armed as soon as a draw ends. It waits for the next countdown, not for the opening
+// of betting.
 void LiveBoard::tripple90_previous_bet_fn() {
     if (!board_.can_afford_previous()) {
         visit_.ask_for_top_up();
     }
-    if (!open_ || !board_.can_repeat()) {
+    if (!in_time() || !board_.can_repeat()) {
         return;
     }
     leave_remove_mode();

@@ -31,9 +31,10 @@ void LiveBoard::BarFigure::show_amount(double amount) {
     set_state(amount > 0 ? 2 : 1);
 }
 
-LiveBoard::LiveBoard(Visit& visit, Handler open_info)
+LiveBoard::LiveBoard(Visit& visit, const Countdown& countdown, Handler open_info)
     : visit_(visit),
       board_(visit.board),
+      countdown_(countdown),
       open_info_(std::move(open_info)),
       boards_(visit, visit.board, board_names),
       bars_(visit, boards_, tracks, sounds::table_click) {
@@ -62,12 +63,10 @@ void LiveBoard::open() {
         tripple90_clear_all_fn();
     }
     boards_.show_page(0);
-    open_ = true;
     removing_ = false;
 }
 
 void LiveBoard::close() {
-    open_ = false;
     visit_.coins.show_none();
     removeListenersOfBtns();
 }
@@ -75,7 +74,7 @@ void LiveBoard::close() {
 void LiveBoard::offer_buttons() {
     removeListenersOfBtns();
     arm(triple90_info_btn_, Pointer::press, open_info_);
-    if (open_ && !board_.empty()) {
+    if (in_time() && total() > 0) {
         arm(triple90_clear_btn_, Pointer::press, [this] { triple90_clear_all_fn(); });
         arm(triple90_double_btn_, Pointer::press, [this] { tripple90_double_bet_fn(); });
         triple90_double_btn_.show();
@@ -84,9 +83,7 @@ void LiveBoard::offer_buttons() {
 }
 
 void LiveBoard::offer_remove() {
-    if (!board_.empty()) {
-        arm(triple90_remove_btn_, Pointer::press, [this] { triple90_removeCoinSelection(); });
-    }
+    arm(triple90_remove_btn_, Pointer::press, [this] { triple90_removeCoinSelection(); });
 }
 
 void LiveBoard::offer_previous() {

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 
 #include "games/common/bet_bars.h"
+#include "games/common/countdown.h"
+#include "games/live_three_digit/live_game.h"
 
 namespace zelvane {
 
@@ -13,7 +15,7 @@ namespace zelvane {
 class LiveBoard {
 public:
     /// `open_info` is what the info button does.
-    LiveBoard(Visit& visit, Handler open_info);
+    LiveBoard(Visit& visit, const Countdown& countdown, Handler open_info);
 
     const DigitBoards& boards() const { return boards_; }
 
@@ -80,9 +82,12 @@ private:
     void show_staked_kinds() const;
     void removeListenersOfBtns() const;
     void offer_remove();
+    /// Whether a stake placed now would still be posted.
+    bool in_time() const { return countdown_.remaining() > live_closing_second; }
 
     Visit& visit_;
     Board& board_;
+    const Countdown& countdown_;
     Handler open_info_;
     DigitBoards boards_;
     BetBars bars_;
@@ -98,7 +103,6 @@ private:
     Clip& triple90_info_btn_ = visit_.place("triple90_info_btn");
 
     Stage stage_ = Stage::staking;
-    bool open_ = false;
     bool removing_ = false;
 };
 

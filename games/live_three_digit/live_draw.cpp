@@ -6,8 +6,6 @@ namespace {
 
 constexpr Sound drum90{"spinSound"};
 
-/// The board is posted at this second, and betting is closed from it on.
-constexpr int closing_second = 5;
 constexpr std::chrono::seconds longest_rotation_wait{10};
 constexpr double free_spin_speed = 10;
 constexpr double big_win = 1000;
@@ -24,11 +22,11 @@ void LiveVisit::display_triple_timer_fn() {
         return;
     }
     countdown_text.set_text(padded(remaining, 2));
-    if (remaining == closing_second) {
+    if (remaining == live_closing_second) {
         play(sounds::no_more_bets);
         tripple90_bet_ok_fn();
     }
-    if (remaining <= closing_second) {
+    if (remaining <= live_closing_second) {
         close_draw();
     }
     if (remaining == 0 && tripple90_win_recieved_) {

@@ -19,7 +19,8 @@ Row history_row(const Value& play) {
 
 } // namespace
 
-StakeList::StakeList(Clip& playslip_mc, Kind kind) : kind_(kind) {
+StakeList::StakeList(Clip& playslip_mc, Kind kind, const Board& board, const DigitBoards& boards)
+    : kind_(kind), board_(board), boards_(boards) {
     const QString name = kind_names[kind];
     for (int row = 0; row < page_length; ++row) {
         const auto text = [&](const char* column) {
@@ -31,43 +32,58 @@ StakeList::StakeList(Clip& playslip_mc, Kind kind) : kind_(kind) {
     playslip_mc.place(name + "_right").wire(Pointer::press, [this] { page_right(); });
 }
 
-void StakeList::open(const Board& board, const DigitBoards& boards) {
-    staked_.clear();
-    for (const int spot : DigitBoards::spots_of(kind_)) {
-        if (const double stake = board.stake(spot); stake > 0) {
-            staked_.append({boards.spot(spot).no_txt.text(), plain_number(stake),
-                            plain_number(stake * payouts[kind_])});
-        }
-    }
-    cursor_ = show_from(0);
+void StakeList::open() {
+    listed_ = DigitBoards::spots_of(kind_);
+    std::erase_if(listed_, [this](int spot) { return board_.stake(spot) == 0; });
+    cursor_ = static_cast<int>(show_entries(0, page_length).size());
 }
 
 void StakeList::page_right() {
-    if (cursor_ < staked_.size()) {
-        cursor_ += show_from(cursor_);
+    const int end = static_cast<int>(listed_.size());
+    if (cursor_ < end) {
+        const std::vector<int> shown = show_entries(cursor_, end);
+        const int count = static_cast<int>(shown.size());
+        cursor_ = count == page_length ? shown.back() + 1 : cursor_ + count;
     }
 }
 
 // This shows the eight entries before the cursor, so the first press may repeat the page on show.
 void StakeList::page_left() {
     cursor_ = std::max(cursor_, page_length);
-    if (show_from(cursor_ - page_length) == page_length) {
+    if (show_entries(cursor_ - page_length, cursor_).size() == page_length) {
         cursor_ -= page_length;
     }
 }
 
-int StakeList::show_from(int first) const {
-    const Rows page = staked_.mid(first, page_length);
-    for (int row = 0; row < page_length; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            rows_[row][column]->set_text(page.value(row).value(column));
+// The board may have been emptied under the open window, so each page reads its stakes afresh.
+std::vector<int> StakeList::show_entries(int first, int end) const {
+    end = std::min(end, static_cast<int>(listed_.size()));
+    std::vector<int> shown;
+    for (int entry = first; entry < end && shown.size() < page_length; ++entry) {
+        if (board_.stake(listed_[entry]) > 0) {
+            shown.push_back(entry);
         }
     }
-    return static_cast<int>(page.size());
+    for (size_t row = 0; row < page_length; ++row) {
+        const Row texts = row < shown.size() ? row_of(listed_[shown[row]]) : Row();
+        for (int column = 0; column < 3; ++column) {
+            rows_[row][column]->set_text(texts.value(column));
+        }
+    }
+    return shown;
+}
+
+Row StakeList::row_of(int spot) const {
+    const double stake = board_.stake(spot);
+    return {boards_.spot(spot).no_txt.text(), plain_number(stake),
+            plain_number(stake * payouts[kind_])};
 }
 
 gameinfoMc_55::gameinfoMc_55(const Visit& visit, const DigitBoards& boards)
-    : visit_(visit), boards_(boards) {
+    : visit_(visit),
+      stake_lists_{{{playslip_mc_, singles, visit.board, boards},
+                    {playslip_mc_, doubles, visit.board, boards},
+                    {playslip_mc_, triples, visit.board, boards}}} {
     hide();
     place("closeBtn").wire(Pointer::press, [this] { hide(); });
     playSlipBt_.wire(Pointer::press, [this] { display_triple_info_popup_fn(); });
@@ -85,7 +101,7 @@ void gameinfoMc_55::display_triple_info_popup_fn() {
     hide_totals();
     show_page(playSlipBt_);
     for (StakeList& list : stake_lists_) {
-        list.open(visit_.board, boards_);
+        list.open();
     }
     show();
 }

@@ -9,22 +9,26 @@ namespace zelvane {
 /// One kind's part of the stakes page: eight rows of number, stake and possible win, with paging.
 class StakeList {
 public:
-    StakeList(Clip& playslip_mc, Kind kind);
+    StakeList(Clip& playslip_mc, Kind kind, const Board& board, const DigitBoards& boards);
 
     /// Lists the kind's staked spots, from the first on.
-    void open(const Board& board, const DigitBoards& boards);
+    void open();
 
 private:
     static constexpr int page_length = 8;
 
     void page_right();
     void page_left();
-    /// Tells how many rows it has filled.
-    int show_from(int first) const;
+    /// Fills the rows from the entries `first` up to `end`, and tells which of them it has shown.
+    std::vector<int> show_entries(int first, int end) const;
+    Row row_of(int spot) const;
 
     Kind kind_;
+    const Board& board_;
+    const DigitBoards& boards_;
     std::array<std::array<TextField*, 3>, page_length> rows_{};
-    Rows staked_;
+    /// The spots that held a stake when the list was opened.
+    Group listed_;
     /// Where the page to the right begins.
     int cursor_ = 0;
 };
@@ -45,14 +49,12 @@ private:
     void completed_gamesummary90_fn(const Value& reply);
 
     const Visit& visit_;
-    const DigitBoards& boards_;
     /// The tab on show is in state 2.
     Clip& playSlipBt_ = place("playSlipBt");
     Clip& gameHistory_bt_ = place("gameHistory_bt");
     Clip& rules_bt_ = place("rules_bt");
     Clip& playslip_mc_ = place("playslip_mc");
-    PerKind<StakeList> stake_lists_{
-        {{playslip_mc_, singles}, {playslip_mc_, doubles}, {playslip_mc_, triples}}};
+    PerKind<StakeList> stake_lists_;
     DataGrid& summary_grid_ =
         place<DataGrid>("summary_grid", QStringList{"Game ID", "Play", "Win", "Result"});
     TextField& total_won_txt_ = place<TextField>("total_won_txt");

@@ -53,7 +53,8 @@ private:
     static constexpr const char* network_error_text = "NETWORK ERROR!";
 
     LiveGame& game_;
-    LiveBoard table_{*this, [this] { gameinfoMc_.display_triple_info_popup_fn(); }};
+    Countdown countdown_{*this};
+    LiveBoard table_{*this, countdown_, [this] { gameinfoMc_.display_triple_info_popup_fn(); }};
     gameinfoMc_55& gameinfoMc_ = place<gameinfoMc_55>("gameinfoMc", *this, table_.boards());
     DigitWheels wheels_{*this, {.cruise_frames = 0, .units_speed = 17, .last_speed = 2}};
     DrawDisplay display_{*this};
@@ -64,7 +65,6 @@ private:
     TextField& currentTime_ = place<TextField>("currentTime");
 
     DrawFeed feed_;
-    Countdown countdown_{*this};
     /// Runs from the countdown's end while the result is overdue.
     Timer simple_rotation_timer_{*this};
     /// Turns the wheels, freely during that wait and then to the result.
