@@ -2,8 +2,8 @@ pragma Singleton
 import QtQuick
 import Zelvane
 
-// How cards are numbered for drawing: suit × 13 + rank, with the suits in the order hearts, spades,
-// diamonds, clubs and the ranks from the ace up to the king. The jokers follow.
+// How cards are numbered for drawing: suit * 13 + rank, with the suits in the order hearts,
+// spades, diamonds, clubs and the ranks from the ace up to the king. The jokers follow.
 QtObject {
     readonly property int none: -1
     readonly property int ace: 0

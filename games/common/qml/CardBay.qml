@@ -1,7 +1,7 @@
 import QtQuick
 import Zelvane
 
-// A box marked out on the cloth: a card, and beside it a ring for the chips, which are its children.
+// A box on the cloth: a card, and beside it a ring for the chips, which are its children.
 Plate {
     id: bay
 

@@ -18,8 +18,6 @@ WheelRim {
             horizontalAlignment: Text.AlignHCenter
             topPadding: 4
             font.bold: true
-            // Upside down, each of these reads as the other.
-            font.underline: text === "6" || text === "9"
             font.pixelSize: 36
         }
     }

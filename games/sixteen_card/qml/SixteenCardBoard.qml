@@ -41,9 +41,9 @@ CardTable {
 
                     name: "value_txt"
                     anchors.centerIn: parent
-                    width: chip.width * 0.62
+                    width: chip.width * 0.6
                     ink: Theme.textOnLight
-                    font.pixelSize: Theme.fontTitle - 2
+                    font.pixelSize: Theme.fontLarge + 1
                 }
             }
         }
