@@ -200,6 +200,11 @@ TEST_F(LiveBoardTest, ThePreviousBetWaitsForTheCountdownButNotForTheInitReply) {
     EXPECT_EQ(money(), "990.00 10");
 
     push(start_timer());
+    push(initial_start(5));
+    tap("tripple90_previous_btn");
+    EXPECT_EQ(money(), "990.00 0");
+
+    push(start_timer());
     tap("tripple90_previous_btn");
     EXPECT_EQ(money(), "980.00 10");
     EXPECT_EQ(armed_buttons(), "clear remove double info");

@@ -237,6 +237,21 @@ TEST_F(LiveDraw, ADrawThatEndsInTheNextCountdownOpensBettingAtOnce) {
     EXPECT_EQ(money(), "500.00 0");
 }
 
+TEST_F(LiveDraw, OpeningAtADrawsEndTakesElevenSecondsAndClearsThePlayedStakes) {
+    // The spin takes two of these seconds.
+    for (const int seconds_left : {13, 12}) {
+        enter();
+        stake("3", {10});
+        start_spin();
+        push(initial_start(seconds_left));
+        pass_frames(spin_frames);
+        EXPECT_EQ(betting_open(), seconds_left == 13);
+        EXPECT_EQ(money(), seconds_left == 13 ? "990.00 0" : "990.00 10");
+        answer_init();
+        tap("close_triple");
+    }
+}
+
 TEST_F(LiveDraw, StakesPlacedDuringTheSpinKeepTheirTotalAndArePosted) {
     open_during_spin();
     stake("3", {10});
