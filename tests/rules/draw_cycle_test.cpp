@@ -190,7 +190,9 @@ TEST_P(DrawCycleTest, AResyncAnsweredAfterTheWinCallAsksAndSpinsNoSecondTime) {
     answer("win", win_reply(game.result));
     pass_seconds(2);
     pass_frames(10);
+    const QString while_spinning = text(game.info_line);
     resync_to(0);
+    EXPECT_EQ(text(game.info_line), while_spinning);
     pass_frames(game.spin_frames - 10);
     EXPECT_EQ(pending("start"), 1);
     EXPECT_EQ(pending("win"), 0);

@@ -57,6 +57,7 @@ TEST_F(LobbyTest, AStartCallThatOpensNoGame) {
     const std::vector<Case> cases{
         {R"({"status": "true", "message": "Unheard"})", 2, ""},
         {R"({"status": 0, "message": "User blocked"})", 2, ""},
+        {R"({"status": 1})", 2, ""},
         {"[]", 2, ""},
         {R"({"status": false, "message": "Game blocked"})", 2, "Could Not Connect To Server"},
         {R"({"status": false, "message": "Closed today"})", 2, "Closed today"},

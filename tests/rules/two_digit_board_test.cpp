@@ -174,16 +174,22 @@ TEST_F(TwoDigitBoardTest, ARandomPickStopsWhereTheBalanceDoes) {
 
 TEST_F(TwoDigitBoardTest, DoublingGoesDigitByDigitAndThenThroughTheDoubles) {
     enter_with(110);
-    for (const QString& spot : {point(0), QString("Asingle_1"), QString("Bsingle_0")}) {
-        stake(spot, {20});
+    struct Stake {
+        QString spot;
+        int coin;
+        const char* afterwards;
+    };
+    const std::vector<Stake> stakes{{"Bsingle_0", 20, "40"}, {"Asingle_1", 10, "20"},
+                                    {"Bsingle_1", 10, "10"}, {"Asingle_2", 20, "20"},
+                                    {point(0), 10, "10"},    {point(5), 5, "10"}};
+    for (const Stake& each : stakes) {
+        stake(each.spot, {each.coin});
     }
-    stake(point(5), {10, 5});
     tap("double_double_btn");
+    for (const Stake& each : stakes) {
+        EXPECT_EQ(shown(each.spot), each.afterwards) << each.spot.toStdString();
+    }
     EXPECT_EQ(info_line(), top_up);
-    EXPECT_EQ(shown("Bsingle_0"), "40");
-    EXPECT_EQ(shown("Asingle_1"), "20");
-    EXPECT_EQ(shown(point(0)), "20");
-    EXPECT_EQ(shown(point(5)), "30");
     EXPECT_EQ(balance(), "0.00");
 }
 
