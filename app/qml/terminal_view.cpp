@@ -22,6 +22,8 @@ TerminalView::TerminalView(GameTerminal& terminal) : terminal_(terminal) {
     if (QQuickStyle::name() != "Basic") {
         QQuickStyle::setStyle("Basic");
     }
+    // Qt would wait 5 ms before it draws what a press has changed.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     setTitle("Zelvane");
     setColor(Qt::black);
     setResizeMode(SizeRootObjectToView);

@@ -21,9 +21,19 @@ Placed {
         horizontalAlignment: Text.AlignHCenter
         color: ring.ink
         font.bold: true
-        // Upside down, each of these reads as the other.
-        font.underline: text === "6" || text === "9"
         font.pixelSize: ring.band * 0.68
+
+        // Upside down, each of these reads as the other. A font's own underline is drawn askew
+        // by the software renderer once it is turned.
+        Lettering {
+            readonly property Text figure: parent as Text
+
+            anchors.fill: parent
+            text: figure.text === "6" || figure.text === "9" ? "_" : ""
+            horizontalAlignment: Text.AlignHCenter
+            color: figure.color
+            font: figure.font
+        }
     }
 
     // Half the way round from one face to the next, in degrees.

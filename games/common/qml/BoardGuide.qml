@@ -6,6 +6,9 @@ import Zelvane
 Plate {
     id: guide
 
+    // Whether the bars answer.
+    required property bool inviting
+
     width: 624
     height: 534
     radius: 28
@@ -82,6 +85,7 @@ Plate {
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 448
+        visible: guide.inviting
         text: "Tap a bar to open its board"
         font.pixelSize: Theme.fontBody
         font.letterSpacing: 3

@@ -5,8 +5,6 @@ import Zelvane
 Item {
     id: sheet
 
-    width: 616
-
     HundredBoard {
         id: spots
 

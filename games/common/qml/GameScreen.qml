@@ -58,7 +58,7 @@ Placed {
         id: title
 
         x: screen.lobbyName ? 128 : Theme.margin
-        y: 10
+        y: screen.playerName ? 10 : 22
         width: balance.x - x - Theme.gap
         height: 34
         fontSizeMode: Text.HorizontalFit

@@ -7,7 +7,7 @@ Placed {
 
     // The placed text that holds the number, in a game that has it here.
     property alias numberName: number.name
-    property real fontSize: Theme.fontHuge
+    property real fontSize: 50
 
     anchors.fill: parent
     onVisibleChanged: if (visible) reveal.restart()

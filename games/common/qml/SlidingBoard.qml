@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Qt 6.4 cannot make a bound component in a Loader, so the ids around it are reached unbound.
+// qmllint disable unqualified
 import QtQuick
 import Zelvane
 
@@ -10,36 +11,52 @@ Placed {
     required property int kind
     required property color accent
     required property Component barFigures
+    // What lies on the panel.
+    required property Component content
     // Where the panel begins, measured from the moving point, and how wide it is.
-    property alias panelX: panel.x
-    property alias panelWidth: panel.width
-    default property alias content: panel.data
+    property alias panelX: loader.x
+    property alias panelWidth: loader.width
     readonly property real barPitch: 66
     // How far the board and its bars reach into the screen.
-    readonly property real reach: Math.max(0, x + panel.x + panel.width + (2 - kind) * barPitch)
+    readonly property real reach:
+        model ? Math.max(0, model.position.x + panelX + panelWidth + (2 - kind) * barPitch) : 0
 
-    x: model?.position.x ?? -Theme.designWidth
+    x: model?.position.x ?? 0
     y: model?.position.y ?? 0
+    onReachChanged: if (reach > 0) loader.active = true
 
-    // A parked board is hidden, or the renderer would go through its spots in every frame.
-    children: Panel {
-        id: panel
+    // Hundreds of spots would slow the screen's opening and each frame of the spin, so a board is
+    // built when it first comes in, and hidden while it is parked.
+    Loader {
+        id: loader
 
         y: -297.7
         height: 564
+        active: false
         visible: board.reach > 0
-        tone: Theme.felt(board.accent)
 
-        Repeater {
-            model: 2 - board.kind
+        sourceComponent: Panel {
+            id: panel
 
-            BetBar {
-                required property int index
+            tone: Theme.felt(board.accent)
 
-                x: panel.width + (index + 1) * board.barPitch - width
-                kind: board.kind + 1 + index
-                figures: board.barFigures
-                carried: true
+            Loader {
+                anchors.fill: parent
+                anchors.margins: 5
+                sourceComponent: board.content
+            }
+
+            Repeater {
+                model: 2 - board.kind
+
+                BetBar {
+                    required property int index
+
+                    x: panel.width + (index + 1) * board.barPitch - width
+                    kind: board.kind + 1 + index
+                    figures: board.barFigures
+                    carried: true
+                }
             }
         }
     }

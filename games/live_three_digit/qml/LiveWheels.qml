@@ -22,11 +22,11 @@ DigitWheels {
                     name: "main_txt"
                     anchors.fill: parent
                     ink: Theme.goldLight
-                    font.pixelSize: Theme.fontHuge
+                    font.pixelSize: bonus.fontSize
                 }
             }
         },
-        HubResult { name: "tripleCenter" }
+        HubResult { id: bonus; name: "tripleCenter" }
     ]
 
     DigitWindow {
