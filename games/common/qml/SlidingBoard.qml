@@ -35,10 +35,14 @@ Placed {
         active: false
         visible: board.reach > 0
 
-        sourceComponent: Panel {
+        // In one colour, because a gradient this large is slow to paint behind a page of spots.
+        sourceComponent: Plate {
             id: panel
 
-            tone: Theme.felt(board.accent)
+            radius: Theme.radius * 1.5
+            color: Qt.darker(Theme.felt(board.accent), 1.4)
+            border.color: Theme.goldDark
+            border.width: 2
 
             Loader {
                 anchors.fill: parent
