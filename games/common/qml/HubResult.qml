@@ -6,7 +6,7 @@ Placed {
     id: result
 
     // The placed text that holds the number, in a game that has it here.
-    property alias numberName: number.name
+    property string numberName
     property real fontSize: 50
 
     anchors.fill: parent
@@ -23,9 +23,7 @@ Placed {
     }
 
     FittedText {
-        id: number
-
-        name: ""
+        name: result.numberName
         anchors.fill: parent
         ink: Theme.goldLight
         font.pixelSize: result.fontSize
