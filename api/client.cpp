@@ -19,7 +19,7 @@ void run(const Handler& handler) {
 void deliver(const QString& operation, const HttpOutcome& outcome, const Outcomes& outcomes) {
     const auto* body = std::get_if<QByteArray>(&outcome);
     if (!body) {
-        const bool security = outcome == HttpOutcome(HttpFailure::security);
+        const bool security = std::get<HttpFailure>(outcome) == HttpFailure::security;
         qCDebug(api_trace) << operation << (security ? "security failure" : "network failure");
         run(outcomes.on_failure);
         return;

@@ -70,8 +70,8 @@ void Agent::play(const Layout& game) {
         tap(game.buy);
     } else if (game.ticket_game && dice.chance(0.05)) {
         type_ticket_id(*game.ticket_game);
-    } else if (dice.chance(0.1)) {
-        select_rows();
+    } else if (dice.chance(0.2)) {
+        use_grid();
     } else if (dice.chance(0.05)) {
         touch(any_clip(), {Pointer::secondary_press});
     } else {
@@ -94,12 +94,15 @@ void Agent::type_ticket_id(const test::GameCase& game) {
     type_into("claim_txt", recent.empty() ? "a&b=%41" : world_.dice.one_of(recent).id);
 }
 
-// Mostly among the newest tickets, which can still be cancelled or claimed.
-void Agent::select_rows() {
+// Mostly one of the newest tickets, which can still be cancelled or claimed.
+void Agent::use_grid() {
     for (const Clips& kind : kinds_) {
-        if (auto* grid = qobject_cast<DataGrid*>(kind.front())) {
+        if (auto* grid = qobject_cast<DataGrid*>(kind.front()); grid && in_sight(grid)) {
             const qsizetype reach = world_.dice.chance(0.7) ? 3 : grid->rows().size() + 1;
             grid->select(static_cast<int>(world_.dice.below(reach)));
+            const auto beside = grid->parent()->findChildren<Clip*>(Qt::FindDirectChildrenOnly);
+            tap(find([&] { return world_.dice.one_of(beside); }));
+            return;
         }
     }
 }
@@ -107,7 +110,7 @@ void Agent::select_rows() {
 void Agent::type_into(const QString& part_of_name, const QString& text) {
     for (const Clips& kind : kinds_) {
         auto* field = qobject_cast<TextField*>(kind.front());
-        if (field && field->objectName().contains(part_of_name)) {
+        if (field && field->objectName().contains(part_of_name, Qt::CaseInsensitive)) {
             field->set_text(text);
         }
     }

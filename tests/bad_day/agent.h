@@ -23,7 +23,7 @@ private:
     void play(const Layout& game);
     void leave(const Layout& game);
     void type_ticket_id(const test::GameCase& game);
-    void select_rows();
+    void use_grid();
     void type_into(const QString& part_of_name, const QString& text);
 
     /// One clip that is in sight and armed, if a few tries find one.

@@ -20,7 +20,7 @@ public:
     Duration up_to(Duration longest) { return Duration(1 + below(longest.count())); }
 
     template <class List>
-    auto one_of(const List& things) {
+    decltype(auto) one_of(const List& things) {
         return things[below(std::ssize(things))];
     }
 

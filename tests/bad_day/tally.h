@@ -25,6 +25,10 @@ public:
     void served(const Exchange& exchange) override {
         if (exchange.balance_change != 0) {
             ++figures_["money moved by " + exchange.operation.toStdString()];
+        } else if (exchange.carries_stakes() && exchange.answer["status"] == false) {
+            const QString reason =
+                exchange.operation + " refused: " + exchange.answer["msg"].toString();
+            ++figures_[reason.toStdString()];
         }
     }
 
