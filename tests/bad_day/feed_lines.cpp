@@ -20,6 +20,8 @@ struct FeedLines::Line {
     /// What is on its way, as bytes and as the messages that they make.
     QByteArray bytes;
     std::deque<Message> messages;
+    /// Every message so far, for a foul line to repeat.
+    QList<QJsonObject> past;
 };
 
 std::unique_ptr<Socket> FeedLines::connect(const QString& host, quint16 port,
@@ -58,6 +60,10 @@ void FeedLines::poll(const SharedLine& line) {
     for (const QJsonObject& message : line->feed.take_due()) {
         send(line, message);
     }
+    // Most often around the draw, where a message out of turn does the most harm.
+    if (world_.mishap(line->past.last()["messsage"] == "angle_no" ? 0.1 : 0.005)) {
+        write(line, world_.dice.one_of(line->past));
+    }
     if (world_.mishap(0.0005)) {
         lose(*line);
     } else {
@@ -65,10 +71,10 @@ void FeedLines::poll(const SharedLine& line) {
     }
 }
 
-// A foul line loses and repeats whole messages, and lets one overtake another.
+// A foul line loses whole messages, and lets one overtake another.
 void FeedLines::send(const SharedLine& line, const QJsonObject& message) {
-    const int copies = world_.mishap(0.2) ? world_.dice.one_of(std::array{0, 2, 2}) : 1;
-    for (int copy = 0; copy < copies; ++copy) {
+    line->past.append(message);
+    if (!world_.mishap(0.1)) {
         const Duration held_back = world_.mishap(0.2) ? world_.dice.up_to(100s) : 0s;
         after(held_back, line, [this, line, message] { write(line, message); });
     }

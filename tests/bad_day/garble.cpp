@@ -73,6 +73,10 @@ QByteArray garbled(const QJsonObject& message, Dice& dice) {
         return whole.left(dice.below(whole.size()));
     }
     QJsonObject result = message;
+    if (message.contains("credit") && dice.chance(0.2)) {
+        result["credit"] = dice.one_of(QJsonArray{-0.001, "-0", 1e21, 1e-9, "nan", "inf", "1e999"});
+        return json_text(result);
+    }
     do {
         result = harmed_object(result, dice);
     } while (dice.chance(0.4));
