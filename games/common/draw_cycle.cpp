@@ -109,8 +109,7 @@ void DrawCycle::complete_win(const Value& reply) {
         const double credit = reply["credit"].number();
         const Win win = calls_.game().read_win(reply);
         listener_.read_win_extras(reply);
-        // The balance is shown only after the spin, so as not to give the result away.
-        calls_.visit().session().game_balance = credit;
+        listener_.settled(credit);
         win_ = win;
         spin_when_ready();
     } else {

@@ -27,6 +27,8 @@ public:
         virtual void closing_second() = 0;
         /// Reads what only this game's win reply holds. Throws `Unreadable` if that is missing.
         virtual void read_win_extras(const Value& reply) = 0;
+        /// The win reply has told the server's balance.
+        virtual void settled(double credit) = 0;
         /// The countdown has ended and the result is in. The spin's end must call `restart`.
         virtual void spin(const Win& win) = 0;
         /// The restart reply has been applied.

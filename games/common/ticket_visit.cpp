@@ -80,6 +80,16 @@ void TicketVisit::second_passed(int remaining) {
     mark_second(remaining);
 }
 
+// The balance is shown only after the spin, so as not to give the result away. Stakes that were
+// never bought stay deducted until then, as they do from the balance that a claim brings meanwhile.
+void TicketVisit::settled(double credit) {
+    if (purchase_.in_flight()) {
+        session().game_balance = credit;
+    } else {
+        board.adopt_balance(credit);
+    }
+}
+
 void TicketVisit::spin(const Win& win) {
     start_spin(win);
     frames_.every_frame([this, win] {
@@ -113,11 +123,13 @@ void TicketVisit::show_draw_counter(double game_count) const {
     }
 }
 
-// Stakes still on the board were never bought, and the win reply's balance has them back.
 void TicketVisit::end_spin(const Win& win) {
     frames_.stop();
     stop_sounds();
     show_draw_counter(win.game_count + 1);
+    if (!purchase_.in_flight()) {
+        board.refund(board.all_spots());
+    }
     reset_board();
     win_text.set_text(plain_number(win.amount));
     show_result(win);

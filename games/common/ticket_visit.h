@@ -72,6 +72,7 @@ protected:
 
 private:
     void second_passed(int remaining) override;
+    void settled(double credit) override;
     void spin(const Win& win) override;
     void next_draw() override;
 

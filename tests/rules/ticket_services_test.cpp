@@ -63,6 +63,18 @@ TEST_P(ClaimTest, ClaimAllDoesTheSameWithoutATicket) {
     EXPECT_THAT(heard(), Not(Contains("got_my_ticket")));
 }
 
+TEST_P(ClaimTest, StakesThatWereNeverBoughtComeBackAfterAClaimDuringTheSpin) {
+    pass_seconds(20);
+    answer("time", {{"seconds", 87}}); // Too late for the auto-buy.
+    answer("win", win_reply(game.result));
+    pass_seconds(3);
+    use("claimAll_btn");
+    answer("claimall", {{"status", true}, {"credit", 1200}});
+    pass_frames(game.spin_frames);
+    EXPECT_EQ(total(), 0);
+    EXPECT_EQ(balance(), "1200.00");
+}
+
 TEST_P(ClaimTest, OneClaimIsOutAtATimeAndARefusalIsPassedOn) {
     for (const auto& [button, operation] : claims) {
         SCOPED_TRACE(operation);
