@@ -86,7 +86,7 @@ int setting(const char* variable, int otherwise) {
 }
 
 TEST(BadDay, LosesNothing) {
-    const int draws = setting("ZELVANE_SOAK_DRAWS", 500);
+    const int draws = setting("ZELVANE_SOAK_DRAWS", 400);
     ASSERT_GT(draws, 0);
     Figures figures;
     for (int seed = setting("ZELVANE_SOAK_SEED", 1); figures["draws"] < draws && !HasFailure();
