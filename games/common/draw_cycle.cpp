@@ -64,7 +64,7 @@ void DrawCycle::meet_deadlines() {
         closed_ = true;
         listener_.closing_second();
     }
-    if (!win_called_ && !takes_tickets()) {
+    if (!win_called_ && countdown_.remaining() <= win_call_second) {
         win_called_ = true;
         call_win(win_call_tries);
     }

@@ -44,8 +44,10 @@ public:
     /// Whether the last start reply left time to bet.
     bool starts_open() const { return calls_.game().draw().time_left > rules_.closing_second; }
     bool takes_bets() const { return !closed_; }
-    /// Until the win call goes out, a ticket still counts for this draw.
-    bool takes_tickets() const { return countdown_.remaining() > win_call_second; }
+    /// Until the win call is due, a ticket still counts for this draw and not for a later one.
+    bool takes_tickets() const {
+        return countdown_.time_left() > std::chrono::seconds(win_call_second);
+    }
 
 private:
     static constexpr int win_call_second = 5;

@@ -66,6 +66,17 @@ TEST_P(PurchaseTest, SendsTheBoardOnceAndClosesBettingUntilTheAnswer) {
     EXPECT_EQ(total(), 5);
 }
 
+TEST_P(PurchaseTest, AClosingSecondThatWasSleptThroughBuysNothingForALaterDraw) {
+    enter(20);
+    stake_five();
+    device.clock.suspend(std::chrono::seconds(25));
+    pass_seconds(0);
+
+    EXPECT_FALSE(betting_open());
+    EXPECT_EQ(pending("bet"), 0);
+    EXPECT_EQ(pending("win"), 1);
+}
+
 TEST_P(PurchaseTest, AnAcceptedTicketLeavesTheBoardAndCanBeStakedAgainInThisVisit) {
     enter();
     buy_five();

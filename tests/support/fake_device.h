@@ -20,6 +20,8 @@ public:
 
     /// Runs every task that falls due on the way.
     void advance(Duration span);
+    /// Lets time pass with nothing running, as for an application in the background.
+    void suspend(Duration span) { elapsed_ += span; }
 
     /// What `now` was when no time had passed.
     QDateTime epoch{QDate(2026, 3, 5), QTime(10, 0)};
