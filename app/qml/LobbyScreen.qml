@@ -29,16 +29,19 @@ Placed {
 
         PlacedText {
             name: "player_txt"
-            width: 430
+            width: 390
             height: close.height
             elide: Text.ElideRight
             font.pixelSize: Theme.fontLarge
         }
     }
 
+    // The corner is where a game's close control stands: a second tap on that must not exit.
     Placed {
+        id: balance
+
         name: "text_obj_4"
-        x: 756
+        x: games.x + games.width - width
         y: Theme.margin
         width: 320
         height: close.height
@@ -74,12 +77,15 @@ Placed {
         text: "Change password"
     }
 
-    CloseButton {
+    PushButton {
         id: close
 
         name: "closeLobby"
-        x: games.x + games.width - width
+        x: balance.x - width - Theme.margin
         y: Theme.margin
+        width: 84
+        text: "Exit"
+        tone: Theme.stop
     }
 
     LobbyGames {
