@@ -46,7 +46,7 @@ WheelRim {
 
             name: "singleCenter"
             numberName: "winTxt"
-            fontSize: 140
+            fontSize: 124
         }
     }
 }
