@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <map>
 
 #include <QJsonDocument>
 #include <gmock/gmock.h>
 
 #include "practice_server/server.h"
+#include "tests/practice_server/rigged_chance.h"
 
 namespace practice {
 
@@ -47,7 +47,7 @@ inline QString array(int size, const std::map<int, int>& stakes = {}) {
 }
 
 /// A logged-in agent with 1000 points, a clock that stands at the start of a 90-second draw, and
-/// chance that picks a game's first result without a multiplier unless it is rigged.
+/// chance that can be rigged.
 class RiggedServer : public testing::Test {
 protected:
     QJsonObject call(const QString& operation, int game_id, Form form = {}) {
@@ -55,28 +55,17 @@ protected:
         return server.answer(operation, form, token);
     }
 
-    /// The game's next draw gets the result at this index, doubled.
-    void rig(int game_id, int index) { picks_[game_id] = {index, 17}; }
+    void rig(int game_id, int index) { chance_.rig(game_id, index); }
     void pass(Duration time) { now_ = now_.addMSecs(time.count()); }
 
 private:
-    int pick(int game_id) {
-        std::deque<int>& picks = picks_[game_id];
-        if (picks.empty()) {
-            return 0;
-        }
-        const int index = picks.front();
-        picks.pop_front();
-        return index;
-    }
-
     QDateTime now_{QDate(2024, 5, 1), QTime(18, 44)};
-    std::map<int, std::deque<int>> picks_;
+    RiggedChance chance_;
 
 public:
     Server server{{.balance = 1000, .draw_length = 90s},
                   [this] { return now_; },
-                  [this](int game_id, int /*count*/) { return pick(game_id); }};
+                  std::ref(chance_)};
     QString token = server.answer("login", {{"username", "agent"}, {"password", "practice"}}, {})
                         .value("api_token")
                         .toString();

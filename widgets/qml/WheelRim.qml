@@ -23,6 +23,7 @@ Item {
     }
 
     Art {
+        objectName: "wheel_pointer"
         anchors.horizontalCenter: parent.horizontalCenter
         y: -height * 0.1
         width: Math.round(rim.width * 0.05) * 2
