@@ -46,18 +46,27 @@ void TerminalView::fit_screen() {
     requestActivate();
 }
 
+bool TerminalView::event(QEvent* event) {
+    if (const QKeyEvent* key = back_key(event)) {
+        take_back_key(*key);
+        event->accept();
+        return true;
+    }
+    const bool handled = QQuickView::event(event);
+    if (event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel) {
+        // Qt hovers under a finger that slides, and would go on doing so where it was lifted.
+        QEvent leave(QEvent::Leave);
+        QQuickView::event(&leave);
+    }
+    return handled;
+}
+
 // The key is taken on every screen, or Android would leave the application. Holding it down is
 // one press: a repeat would carry on from a game through the lobby and out.
-bool TerminalView::event(QEvent* event) {
-    const QKeyEvent* key = back_key(event);
-    if (!key) {
-        return QQuickView::event(event);
-    }
-    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+void TerminalView::take_back_key(const QKeyEvent& key) {
+    if (key.type() == QEvent::KeyPress && !key.isAutoRepeat()) {
         terminal_.key_down_fn();
     }
-    event->accept();
-    return true;
 }
 
 } // namespace zelvane

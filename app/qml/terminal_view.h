@@ -20,6 +20,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void take_back_key(const QKeyEvent& key);
+
     GameTerminal& terminal_;
 };
 

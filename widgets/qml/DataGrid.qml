@@ -67,6 +67,8 @@ Placed {
         height: grid.height - y - 1
         clip: true
         reuseItems: true
+        // Rows beyond the edge would be made in the background, where a new reply trips over them.
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         model: grid.table?.rows ?? null
 
