@@ -3,7 +3,6 @@
 #include "display/qml/placed.h"
 #include "tests/window/play_test.h"
 #include "widgets/calendar.h"
-#include "widgets/number_spot.h"
 
 namespace zelvane::test {
 namespace {
@@ -73,11 +72,15 @@ void expect_controls_within_reach(Counter& counter, const QString& path) {
 }
 
 /// Brings out whatever is built only when it is needed.
-void reveal(Clip& clip) {
+void reveal(const Clip& holder, Clip& clip) {
     if (auto* calendar = qobject_cast<Calendar*>(&clip)) {
         calendar->open({2026, 3, 5});
-    } else if (auto* spot = dynamic_cast<double_point_252*>(&clip)) {
-        spot->show_stake(2);
+    } else if (auto* stake = clip.findChild<TextField*>("value_txt", Qt::FindDirectChildrenOnly)) {
+        stake->set_text("2");
+        clip.set_state(2);
+        std::ranges::for_each(clip.findChildren<Clip*>(), &Clip::show);
+    } else if (QString name = clip.objectName(); name.startsWith("tripple_window_")) {
+        holder.child(name.replace("window", "select"))->press();
     }
     clip.show();
 }
@@ -85,7 +88,7 @@ void reveal(Clip& clip) {
 void expect_children_drawn(const Clip& holder, const QQuickItem& holder_item) {
     for (Clip* clip : holder.findChildren<Clip*>(Qt::FindDirectChildrenOnly)) {
         const bool was_visible = clip->visible();
-        reveal(*clip);
+        reveal(holder, *clip);
         if (const QQuickItem* item = named_child(holder_item, clip->objectName())) {
             expect_children_drawn(*clip, *item);
         } else {

@@ -64,15 +64,25 @@ TEST_F(Input, AHighlightEndsWhenTheMouseLeavesOrTheFingerLifts) {
     tap("Asingle_0");
     tap("double_fun_coin_1000");
     for (const QString& touched : {spot, line}) {
+        SCOPED_TRACE(qPrintable(touched));
         const QPoint point = aim_at(touched);
         put_finger(point);
         await_frame();
         EXPECT_EQ(state(spot), 2);
         lift_finger(point);
         await_frame();
-        await_frame();
         EXPECT_EQ(state(spot), 1);
     }
+
+    const QString neighbour = "dbl_double_window.point_48";
+    put_finger(aim_at(neighbour));
+    slide_finger(aim_at(spot));
+    // The countdown's next second makes a frame, and with it Qt hovers under the finger.
+    pass_seconds(1);
+    lift_finger(aim_at(spot));
+    await_frame();
+    EXPECT_EQ(state(neighbour), 1);
+    EXPECT_EQ(state(spot), 1);
 }
 
 TEST_F(Input, ACalendarTurnsToAnotherMonthAndYear) {

@@ -60,7 +60,7 @@ TEST(Program, OpensItsWindowOnTheOptionsUrlOrElseTheEnvironments) {
         {{}, "http://game.test"}, {{"--server", "http://game.test"}, "malformed"}};
     for (const auto& [arguments, variable] : starts) {
         qputenv("ZELVANE_SERVER_URL", variable);
-        EXPECT_EQ(run_to_first_frame(arguments), "") << variable;
+        EXPECT_EQ(run_to_first_frame(arguments).complaints, "") << variable;
     }
 }
 

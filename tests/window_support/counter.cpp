@@ -92,6 +92,10 @@ void Counter::put_finger(QPoint point) {
     QTest::touchEvent(&view, touch_screen()).press(0, point);
 }
 
+void Counter::slide_finger(QPoint point) {
+    QTest::touchEvent(&view, touch_screen()).move(0, point);
+}
+
 void Counter::lift_finger(QPoint point) {
     QTest::touchEvent(&view, touch_screen()).release(0, point);
 }

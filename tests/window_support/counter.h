@@ -34,6 +34,7 @@ public:
     /// Clicks where a text is drawn inside an item.
     void click_text(const QString& path, const QString& text);
     void put_finger(QPoint point);
+    void slide_finger(QPoint point);
     void lift_finger(QPoint point);
     void type(const QString& path, const QString& text);
 

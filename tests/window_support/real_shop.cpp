@@ -29,19 +29,22 @@ ServerProcess::~ServerProcess() {
     process_.waitForFinished();
 }
 
-QString run_to_first_frame(const QStringList& arguments) {
+FirstFrame run_to_first_frame(const QStringList& arguments) {
     const QString timing = "qt.scenegraph.time.renderloop";
     QProcess program;
     program.setEnvironment(QProcess::systemEnvironment() << "QT_LOGGING_RULES=" + timing + "=true");
+    QElapsedTimer age;
+    age.start();
     program.start(TERMINAL_PROGRAM, arguments);
     QString said;
     wait_until("the first frame", [&] {
         said += program.readAllStandardError();
         return said.contains(timing) || program.state() == QProcess::NotRunning;
     });
+    const qint64 taken = age.elapsed();
     program.kill();
     program.waitForFinished();
-    return said.contains(timing) ? said.section(timing, 0, 0) : "It has ended. " + said;
+    return {taken, said.contains(timing) ? said.section(timing, 0, 0) : "It has ended. " + said};
 }
 
 RealRun::RealRun(const QUrl& base_url) : counter(base_url, with_http(device.device(), http)) {}

@@ -26,9 +26,13 @@ private:
     QUrl url_;
 };
 
-/// Starts the terminal's program, and ends it once it has drawn its first frame. Gives what it has
-/// complained of until then.
-QString run_to_first_frame(const QStringList& arguments);
+struct FirstFrame {
+    qint64 milliseconds;
+    QString complaints;
+};
+
+/// Starts the terminal's program, and ends it once it has drawn its first frame.
+FirstFrame run_to_first_frame(const QStringList& arguments);
 
 /// One run of the terminal on the real device.
 struct RealRun {
