@@ -146,6 +146,8 @@ protected:
 };
 
 TEST_P(GameControls, EveryPlacedObjectIsDrawnInsideItsHolder) {
+    // A digit board is built when it first comes in.
+    stake();
     expect_children_drawn(*terminal.screen(), item(""));
     await_frame();
 }

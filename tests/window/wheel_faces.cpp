@@ -40,7 +40,8 @@ QString face_under_pointer(const QQuickItem& wheel) {
     for (const QQuickItem* face : items_in(wheel)) {
         const double aside = to_pointer.angleTo({centre_of(wheel), centre_of(*face)});
         if (face->objectName() == "wheel_face" && std::abs(std::remainder(aside, 360)) < leeway) {
-            drawn += texts_in(*face).join("") + suit_letter(*face);
+            // A stroke under them tells 6 from 9.
+            drawn += texts_in(*face).join("").remove('_') + suit_letter(*face);
         }
     }
     return drawn;
