@@ -81,7 +81,7 @@ double Bench::time_press(const QString& path) {
 
 void Bench::measure_presses() {
     open(three_digit_screen);
-    counter_.click("tripleBar");
+    const double first_slide = time_press("tripleBar");
     idle(1500ms);
     const auto press = [this](const QString& path) {
         return time_press("tripple_window2." + path);
@@ -101,6 +101,7 @@ void Bench::measure_presses() {
                      return press("tripRand_100");
                  }),
                  one_frame);
+    print_figure("the bar that first brings it in", first_slide, one_frame);
 
     print_heading("Resident memory");
     print_figure("in the three-digit game", resident_megabytes(), {"MB", 135});
