@@ -163,7 +163,7 @@ void Bench::measure_spins() {
     }
 }
 
-// Over 110 steps, which the shortest spin has too. A step that is never drawn does not count.
+// Over 80 steps, which every wheel takes. A step that is never drawn does not count.
 void Bench::measure_spin(const GameScreen& game) {
     int steps = 0;
     int last_drawn = 0;
@@ -177,7 +177,7 @@ void Bench::measure_spin(const GameScreen& game) {
     wait_until("the spin", [&] { return steps >= 5; });
     frames = 0;
     const Stopwatch stopwatch;
-    wait_until("the spin to run", [&] { return steps >= 115; });
+    wait_until("the spin to run", [&] { return steps >= 85; });
     print_figure(game.name, std::round(1000 * frames / stopwatch.milliseconds()),
                  {"frames/s", 60, Target::at_least});
     print_figure("", stopwatch.cores(), {"core", 0.6});

@@ -1,120 +1,47 @@
 #include "tests/window_support/game_screens.h"
 
+#include "tests/support/game_cases.h"
+
 namespace zelvane::test {
+namespace {
 
-const GameScreen two_digit_screen{
-    .name = "TwoDigit",
-    .screen = 6,
-    .game_id = 30,
-    .lobby_button = "Tavrin_DoubleChance",
-    .close_button = "double_closeGame",
-    .balance = "double_balance_txt",
-    .total = "double_total_bet_txt",
-    .win = "double_total_win_txt",
-    .countdown = "double_time_txt",
-    .info_line = "double_info_txt",
-    .popup_amount = "doublewin_popup.win_txt",
-    .wheels = {"double_wheel1", "double_wheel2"},
-    .info_button = "double_info_btn",
-    .info_page = "double_info_page",
-    .buy_button = "double_buy_btn",
-    .details_window = "double_betdetails_window",
-};
+GameScreen screen_of(const GameCase& game, const QString& win, const QString& popup,
+                     const QStringList& wheels) {
+    return {.name = game.name,
+            .screen = game.screen,
+            .game_id = QString(game.game_id).toInt(),
+            .lobby_button = game.lobby_button,
+            .close_button = game.close_button,
+            .balance = game.balance_text,
+            .total = game.total_text,
+            .win = win,
+            .countdown = game.countdown_text,
+            .info_line = game.info_line,
+            .popup_amount = popup + ".win_txt",
+            .wheels = wheels,
+            .info_button = game.info_button,
+            .info_page = game.info_window,
+            .buy_button = game.buy_button,
+            .details_window = game.details_window};
+}
 
-const GameScreen sixteen_card_screen{
-    .name = "SixteenCard",
-    .screen = 7,
-    .game_id = 87,
-    .lobby_button = "Tavrin_sixteenCard",
-    .close_button = "close_ace",
-    .balance = "ace_balance_txt",
-    .total = "ace_total_bet_txt",
-    .win = "ace_total_win_txt",
-    .countdown = "aceTimer_txt",
-    .info_line = "ace_info_txt",
-    .popup_amount = "acewin_popup.win_txt",
-    .wheels = {"aceWheel"},
-    .info_button = "ace_info_btn",
-    .info_page = "ace_info_page",
-    .buy_button = "ace_Buy_btn",
-    .details_window = "vorra_betdetails_window",
-};
+const QStringList digit_wheels{"tripple_wheel1", "tripple_wheel2", "tripple_wheel3"};
 
-const GameScreen fifty_two_card_screen{
-    .name = "FiftyTwoCard",
-    .screen = 9,
-    .game_id = 68,
-    .lobby_button = "Tavrin_fiftytwoCard",
-    .close_button = "close_card52",
-    .balance = "card52_balance_txt",
-    .total = "card52_total_bet_txt",
-    .win = "card52_total_win_txt",
-    .countdown = "card52Timer_txt",
-    .info_line = "card52_info_txt",
-    .popup_amount = "card52_popup.win_txt",
-    .wheels = {"crd52_numWheel", "crd52_symbWheel"},
-    .info_button = "card52_info_btn",
-    .info_page = "card52_info_page",
-    .buy_button = "card52_Buy_btn",
-    .details_window = "card52_betdetails_window",
-};
+} // namespace
 
-const GameScreen three_digit_screen{
-    .name = "ThreeDigit",
-    .screen = 8,
-    .game_id = 17,
-    .lobby_button = "Tavrin_TripleChance",
-    .close_button = "close_triple",
-    .balance = "tripple_balance_txt",
-    .total = "tripple_total_bet_txt",
-    .win = "tripple_total_win_txt",
-    .countdown = "tripple_time_txt",
-    .info_line = "tripple_info_txt",
-    .popup_amount = "tripplewin_popup.win_txt",
-    .wheels = {"tripple_wheel1", "tripple_wheel2", "tripple_wheel3"},
-    .info_button = "triple_info_btn",
-    .info_page = "triple_info_page",
-    .buy_button = "triple_buy_btn",
-    .details_window = "triple_betdetails_window",
-};
-
-const GameScreen twelve_card_screen{
-    .name = "TwelveCard",
-    .screen = 5,
-    .game_id = 62,
-    .lobby_button = "jokercard_icon",
-    .close_button = "close_joker1",
-    .balance = "joker2_balance_txt",
-    .total = "joker2_total_bet_txt",
-    .win = "joker2_total_win_txt",
-    .countdown = "joker2Timer_txt",
-    .info_line = "joker2_info_txt",
-    .popup_amount = "you_win_popup.win_txt",
-    .wheels = {"joker2Wheels"},
-    .info_button = "joker2_info_btn",
-    .info_page = "joker2_info_page",
-    .buy_button = "joker2Buy_btn",
-    .details_window = "vorra_betdetails_window",
-};
-
-const GameScreen ten_number_screen{
-    .name = "TenNumber",
-    .screen = 4,
-    .game_id = 38,
-    .lobby_button = "Tavrin_Spinvale",
-    .close_button = "close_spinvale",
-    .balance = "fortuneBalance_txt",
-    .total = "fortune_total_bet_txt",
-    .win = "fortune_total_win_txt",
-    .countdown = "fortune_time_txt",
-    .info_line = "fortune_info_txt",
-    .popup_amount = "nivo_youWin_popup.win_txt",
-    .wheels = {"fortune_wheel"},
-    .info_button = "fortune_info_btn",
-    .info_page = "fortune_info_page",
-    .buy_button = "buy_btn",
-    .details_window = "fortune_betdetails_window",
-};
+const GameScreen two_digit_screen = screen_of(
+    two_digit_game, "double_total_win_txt", "doublewin_popup", {"double_wheel1", "double_wheel2"});
+const GameScreen sixteen_card_screen =
+    screen_of(sixteen_card_game, "ace_total_win_txt", "acewin_popup", {"aceWheel"});
+const GameScreen fifty_two_card_screen =
+    screen_of(fifty_two_card_game, "card52_total_win_txt", "card52_popup",
+              {"crd52_numWheel", "crd52_symbWheel"});
+const GameScreen three_digit_screen =
+    screen_of(three_digit_game, "tripple_total_win_txt", "tripplewin_popup", digit_wheels);
+const GameScreen twelve_card_screen =
+    screen_of(twelve_card_game, "joker2_total_win_txt", "you_win_popup", {"joker2Wheels"});
+const GameScreen ten_number_screen =
+    screen_of(ten_number_game, "fortune_total_win_txt", "nivo_youWin_popup", {"fortune_wheel"});
 
 const GameScreen live_screen{
     .name = "Live",
@@ -128,7 +55,7 @@ const GameScreen live_screen{
     .countdown = "tripple_time_txt",
     .info_line = "tripple_info_txt",
     .popup_amount = "youWin_PopUp.wonTxt",
-    .wheels = {"tripple_wheel1", "tripple_wheel2", "tripple_wheel3"},
+    .wheels = digit_wheels,
     .info_button = "triple90_info_btn",
     .info_page = "gameinfoMc",
 };
