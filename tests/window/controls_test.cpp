@@ -47,7 +47,8 @@ void expect_within_reach(Counter& counter, QQuickItem& control) {
     SCOPED_TRACE(path_of(control).toStdString());
     const PressCatcher catcher;
     counter.click_at(centre_of(control).toPoint());
-    EXPECT_EQ(catcher.reached ? path_of(*catcher.reached) : "nothing", path_of(control));
+    EXPECT_EQ(catcher.reached, &control)
+        << (catcher.reached ? qPrintable(path_of(*catcher.reached)) : "");
 
     const QRectF area = control.mapRectToScene(control.boundingRect());
     EXPECT_TRUE(counter.view.rootObject()->boundingRect().contains(area)) << "It is cut off";
