@@ -63,9 +63,8 @@ private:
     RiggedChance chance_;
 
 public:
-    Server server{{.balance = 1000, .draw_length = 90s},
-                  [this] { return now_; },
-                  std::ref(chance_)};
+    Server server{
+        {.balance = 1000, .draw_length = 90s}, [this] { return now_; }, std::ref(chance_)};
     QString token = server.answer("login", {{"username", "agent"}, {"password", "practice"}}, {})
                         .value("api_token")
                         .toString();
