@@ -38,14 +38,10 @@ Placed {
             color: Theme.veil
         }
 
-        Lettering {
+        Heading {
             anchors.horizontalCenter: plate.horizontalCenter
             y: plate.y + 6
             text: tile.title
-            color: Theme.goldLight
-            font.family: Theme.serif
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
         }
 
         Lettering {

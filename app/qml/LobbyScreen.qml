@@ -56,16 +56,14 @@ Placed {
             text: "Balance"
         }
 
-        PlacedText {
+        FittedText {
             name: "balance_txt"
             x: 90
             width: parent.width - x - Theme.margin
             height: parent.height
             horizontalAlignment: Text.AlignRight
-            fontSizeMode: Text.HorizontalFit
             ink: Theme.goldLight
             font.pixelSize: Theme.fontTitle
-            font.bold: true
         }
     }
 
@@ -103,15 +101,12 @@ Placed {
         height: 312
     }
 
-    PlacedText {
+    Message {
         name: "error_txt"
         anchors.top: games.bottom
         anchors.bottom: lobby.bottom
         x: games.x
         width: games.width
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
         ink: Theme.textAlert
-        font.bold: true
     }
 }

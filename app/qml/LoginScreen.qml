@@ -81,17 +81,13 @@ Placed {
             fontSize: Theme.fontLarge
         }
 
-        PlacedText {
+        Message {
             name: "error_txt"
             x: 32
             y: 182
             width: 616
             height: 44
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
             ink: Theme.textAlert
-            font.bold: true
         }
     }
 

@@ -12,15 +12,12 @@ Placed {
         border.color: Theme.gold
     }
 
-    Lettering {
+    Heading {
         x: Theme.margin
         y: Theme.gap
         height: Theme.touch
         text: "Change password"
-        color: Theme.goldLight
-        font.family: Theme.serif
         font.pixelSize: Theme.fontLarge
-        font.bold: true
     }
 
     CloseButton {
@@ -62,16 +59,12 @@ Placed {
             masked: true
         }
 
-        PlacedText {
+        Message {
             name: "passwordmessage"
             width: panel.innerWidth
             height: 32
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
             ink: Theme.goldLight
             font.pixelSize: Theme.fontSmall
-            font.bold: true
         }
 
         Row {

@@ -16,13 +16,9 @@ Placed {
         anchors.centerIn: parent
         spacing: Theme.margin
 
-        Lettering {
+        Heading {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "A new version is available"
-            color: Theme.goldLight
-            font.family: Theme.serif
-            font.pixelSize: Theme.fontTitle + 4
-            font.bold: true
         }
 
         Lettering {

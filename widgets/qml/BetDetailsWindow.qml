@@ -2,11 +2,11 @@ import QtQuick
 
 // Lists the stakes of one ticket. Declare it after the info window, over which it opens.
 Popup {
-    contentWidth: 440
-    contentHeight: 612
-
     content: Panel {
         id: panel
+
+        width: 440
+        height: 612
 
         Heading {
             x: Theme.margin * 1.5

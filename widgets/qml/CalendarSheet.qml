@@ -12,6 +12,7 @@ Item {
     readonly property real labelsTop: gridAt.y - 15
     // Most presets leave the two pickers less than a finger's height above the weekdays.
     readonly property real pickerHeight: Math.min(Theme.touch, labelsTop - monthList.y - 1)
+    readonly property real slack: 5
     property bool choosingMonth: false
 
     Placed {
@@ -25,6 +26,16 @@ Item {
         Panel {
             anchors.fill: parent
             border.color: Theme.gold
+        }
+    }
+
+    // The month list takes a finger that lands just beside it, as the year's arrows do.
+    MouseArea {
+        anchors.fill: monthList
+        anchors.margins: -sheet.slack
+        onPressed: {
+            sheet.choosingMonth = !sheet.choosingMonth
+            monthList.model.press()
         }
     }
 
@@ -84,7 +95,7 @@ Item {
                     id: stepArea
 
                     anchors.fill: parent
-                    anchors.margins: -5
+                    anchors.margins: -sheet.slack
                     onPressed: {
                         sheet.calendar.year = step.year
                         stepper.model.press()

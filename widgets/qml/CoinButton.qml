@@ -15,8 +15,8 @@ Placed {
 
     Art {
         anchors.centerIn: chip
-        width: 78
-        height: 78
+        width: 72
+        height: 72
         visible: coin.selected
         drawing: "halo"
     }
@@ -25,8 +25,7 @@ Placed {
         id: chip
 
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: coin.selected ? -2 : 0
-        width: coin.selected ? 58 : 52
+        width: coin.selected ? 56 : 52
         value: 1
     }
 }

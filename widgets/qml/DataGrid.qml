@@ -9,10 +9,11 @@ Placed {
     readonly property GridModel table: model as GridModel
     readonly property var headers: table?.headers ?? []
     // Columns of dates and ticket ids need more room than those of amounts.
-    readonly property var shares: headers.map(header => /Time|Date|Ticket/.test(header) ? 1.7 : 1)
+    readonly property var shares:
+        headers.map(header => header === "Ticket ID" ? 2.1 : /Time|Date/.test(header) ? 1.7 : 1)
     readonly property var columnWidths: {
         const total = shares.reduce((sum, share) => sum + share, 0)
-        return shares.map(share => Math.floor(list.width * share / total))
+        return shares.map(share => Math.floor((width - thumb.width) * share / total))
     }
 
     Well {
@@ -48,7 +49,7 @@ Placed {
                     font: Theme.textFormat1
 
                     Rectangle {
-                        x: parent.width
+                        visible: parent.x > 0
                         width: 1
                         height: grid.height
                         color: Theme.hairline
@@ -63,7 +64,7 @@ Placed {
 
         x: 1
         y: head.height
-        width: grid.width - Theme.touch
+        width: grid.width - 2 * x
         height: grid.height - y - 1
         clip: true
         reuseItems: true
@@ -109,6 +110,8 @@ Placed {
     }
 
     ScrollThumb {
+        id: thumb
+
         x: grid.width - width
         y: list.y
         height: list.height

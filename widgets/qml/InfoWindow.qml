@@ -10,62 +10,28 @@ Popup {
     // A `[heading, text]` for each passage of the game's rules.
     required property var rules
 
-    contentWidth: 1290
-    contentHeight: 660
+    content: TabbedPanel {
+        closeName: "close_btn"
 
-    content: Panel {
-        id: panel
-
-        Row {
-            id: tabs
-
-            x: Theme.margin
-            y: Theme.margin
-            spacing: Theme.gap
-
-            TabButton { name: "result_btn"; text: "Result" }
-            TabButton { name: "history_btn"; text: "History" }
-            TabButton { name: "rules_btn"; text: "Rules" }
+        tabs: [
+            TabButton { name: "result_btn"; text: "Result" },
+            TabButton { name: "history_btn"; text: "History" },
+            TabButton { name: "rules_btn"; text: "Rules" },
             TabButton { name: "report_btn"; text: "Report" }
-        }
+        ]
 
-        FittedText {
+        messages: Message {
             name: "info_txt"
-            x: tabs.x + tabs.width + Theme.margin
-            y: tabs.y
-            width: close.x - x - Theme.margin
-            height: tabs.height
+            anchors.fill: parent
             ink: Theme.goldLight
-            elide: Text.ElideRight
             font.pixelSize: Theme.fontLarge
         }
 
-        CloseButton {
-            id: close
-
-            name: "close_btn"
-            x: panel.width - width - Theme.margin
-            y: tabs.y
-        }
-
-        Item {
-            anchors.fill: parent
-            anchors.margins: Theme.margin
-            anchors.topMargin: tabs.height + 2 * Theme.margin
-
-            ResultSection { anchors.fill: parent }
-            HistorySection { anchors.fill: parent }
-            ReportSection { anchors.fill: parent }
-
-            Placed {
-                name: "info_rules"
-                anchors.fill: parent
-
-                RulesPage {
-                    anchors.fill: parent
-                    rules: window.rules
-                }
-            }
-        }
+        pages: [
+            ResultSection { anchors.fill: parent },
+            HistorySection { anchors.fill: parent },
+            ReportSection { anchors.fill: parent },
+            RulesPage { name: "info_rules"; anchors.fill: parent; rules: window.rules }
+        ]
     }
 }

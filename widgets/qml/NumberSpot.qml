@@ -33,7 +33,9 @@ Placed {
     }
 
     FittedText {
-        name: spot.staked ? "value_txt" : ""
+        // It follows its placed text only while there is a stake to show.
+        name: spot.staked ? objectName : ""
+        objectName: "value_txt"
         x: spot.width * 0.1
         y: spot.height * 0.5
         width: spot.width * 0.8

@@ -7,8 +7,6 @@ Placed {
     id: popup
 
     property alias content: loader.sourceComponent
-    property alias contentWidth: loader.width
-    property alias contentHeight: loader.height
 
     y: Theme.headerHeight
     width: Theme.designWidth

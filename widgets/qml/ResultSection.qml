@@ -24,7 +24,6 @@ Placed {
         name: "result_grid"
         anchors.fill: parent
         anchors.leftMargin: 440
-        anchors.rightMargin: 240
     }
 
     CalendarPicker {

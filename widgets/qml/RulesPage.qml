@@ -1,20 +1,27 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zelvane
 
 // A game's rules, set in two columns.
-Well {
+Placed {
     id: page
 
     // A `[heading, text]` for each passage.
     required property var rules
 
-    Flow {
-        id: columns
+    Well {
+        anchors.fill: parent
+    }
+
+    Grid {
+        id: grid
 
         anchors.fill: parent
         anchors.margins: 2 * Theme.margin
-        flow: Flow.TopToBottom
-        spacing: 2 * Theme.margin
+        columns: 2
+        flow: Grid.TopToBottom
+        columnSpacing: 2 * Theme.margin
+        rowSpacing: page.rules.length > 6 ? 20 : 48
 
         Repeater {
             model: page.rules
@@ -24,7 +31,7 @@ Well {
 
                 required property var modelData
 
-                width: (columns.width - columns.spacing) / 2
+                width: (grid.width - grid.columnSpacing) / 2
                 spacing: 4
 
                 Heading {

@@ -12,6 +12,10 @@ QtObject {
     readonly property int radius: 8
     readonly property int headerHeight: 80
     readonly property int footerTop: 654
+    // The footer's upper row: the info line, and beside it what a game adds.
+    readonly property int infoLineTop: footerTop + 5
+    readonly property int infoLineWidth: 730
+    readonly property int besideInfoLine: margin + infoLineWidth + gap
 
     readonly property color night: "#07090e"
     readonly property color well: "#0a0d14"
@@ -21,6 +25,7 @@ QtObject {
     readonly property color line: "#46516b"
     readonly property color hairline: "#38b4bbca"
     readonly property color veil: "#c8030408"
+    readonly property color clothPrint: "#2c000000"
     readonly property color gold: "#e8bd58"
     readonly property color goldLight: "#ffeaa6"
     readonly property color goldDark: "#8a6620"
@@ -48,7 +53,7 @@ QtObject {
     readonly property color liveAccent: "#9c1f70"
     // The three kinds of bet in the three-digit games, and the even and the odd numbers.
     readonly property var kindNames: ["single", "double", "triple"]
-    readonly property var kindColors: ["#24559e", "#0b6f80", "#8f2440"]
+    readonly property var kindColors: ["#24559e", "#0a5f6e", "#8f2440"]
     readonly property var parityColors: ["#24406e", "#a8400f"]
 
     readonly property string sans: "Liberation Sans"

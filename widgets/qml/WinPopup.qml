@@ -13,15 +13,7 @@ Placed {
     height: 104
     onVisibleChanged: if (visible) entrance.restart()
 
-    NumberAnimation on scale {
-        id: entrance
-
-        running: false
-        from: 0.3
-        to: 1
-        duration: 450
-        easing.type: Easing.OutBack
-    }
+    PopIn on scale { id: entrance }
 
     Art {
         anchors.fill: parent

@@ -12,7 +12,7 @@ Plate {
     width: 624
     height: 534
     radius: 28
-    color: "#28000000"
+    color: Theme.clothPrint
     border.color: Theme.goldDark
     border.width: 2
 

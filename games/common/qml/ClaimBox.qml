@@ -8,12 +8,12 @@ Item {
     property alias fieldName: field.name
     property alias buttonName: button.name
     readonly property var keyboard: Qt.inputMethod
-    readonly property int restY: Theme.footerTop + 5
+    readonly property bool lifted: field.input.activeFocus && keyboard.visible
 
-    x: 752
+    x: Theme.besideInfoLine
     // An on-screen keyboard would cover the footer.
-    y: field.input.activeFocus && keyboard.visible ? Theme.headerHeight + Theme.gap : restY
-    z: y === restY ? 0 : 1
+    y: lifted ? Theme.headerHeight + Theme.gap : Theme.infoLineTop
+    z: lifted ? 1 : 0
     width: 422
     height: Theme.touch
 

@@ -8,12 +8,22 @@ Row {
 
     required property string prefix
     required property var values
+    // While bets are taken, only remove mode leaves every coin unlit.
+    readonly property bool removing: {
+        const coins = Array.from(children).filter(child => child instanceof CoinButton)
+        return coins.some(coin => coin.armed) && !coins.some(coin => coin.selected)
+    }
 
     x: Theme.margin
-    y: Theme.designHeight - 65
+    y: Theme.designHeight - 64
 
     Repeater {
         model: rack.values
+    // While bets are taken, only remove mode leaves every coin unlit.
+    readonly property bool removing: {
+        const coins = Array.from(children).filter(child => child instanceof CoinButton)
+        return coins.some(coin => coin.armed) && !coins.some(coin => coin.selected)
+    }
 
         CoinButton {
             required property int modelData

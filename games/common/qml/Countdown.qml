@@ -7,9 +7,12 @@ Well {
 
     property alias name: seconds.name
     readonly property bool open: lamp.visual_state === 2
+    // A dark red is lost on the dark well, so the well lights up behind it.
+    readonly property bool lit: seconds.color.hsvValue < 0.85
 
     width: 280
     height: 70
+    color: lit ? Theme.ivory : Theme.well
     border.width: 2
     border.color: open ? Theme.goldDark : Theme.stop
 
@@ -17,8 +20,8 @@ Well {
         id: lamp
 
         name: "betting_lamp"
-        x: Theme.gap
-        y: Theme.gap
+        x: y
+        y: (countdown.height - height) / 2
         width: 104
         height: 48
 
@@ -43,9 +46,9 @@ Well {
         id: seconds
 
         name: ""
-        x: lamp.x + lamp.width + Theme.gap
+        x: lamp.x + lamp.width + 5
         width: countdown.width - x - Theme.gap
-        height: 64
+        height: countdown.height
         font.pixelSize: Theme.fontHuge + 4
     }
 }

@@ -8,7 +8,7 @@ Item {
 
     anchors.horizontalCenter: parent.horizontalCenter
     y: 32
-    width: 84
+    width: 124
     height: 142
 
     Repeater {

@@ -2,7 +2,7 @@ import QtQuick
 import Zelvane
 
 // The root of every game's screen: the table, the header and the footer. A game hands in the names
-// of its placed objects, leaves out those it lacks, and lays its board and wheel out in `table`.
+// of its placed objects, leaves out those it lacks, and lays its board and wheel out on the table.
 Placed {
     id: screen
 
@@ -17,11 +17,8 @@ Placed {
     property alias totalName: total.name
     property alias winName: win.name
     property alias nextDrawName: nextDraw.name
-    property alias nextDrawCaption: nextDraw.caption
     property alias countdownName: countdown.name
     property alias infoLineName: infoLine.name
-    // What is free between header and footer.
-    readonly property rect table: Qt.rect(Theme.margin, 84, width - 2 * Theme.margin, 566)
     // Where the countdown stands, for a game that adds a bar or a light to it.
     readonly property rect countdownBox:
         Qt.rect(countdown.x, countdown.y, countdown.width, countdown.height)
@@ -89,8 +86,8 @@ Placed {
     }
 
     Readout { id: balance; x: 408; width: 190; caption: "Balance"; ink: Theme.goldLight }
-    Readout { id: total; x: 606; width: 126; caption: "Play" }
-    Readout { id: win; x: 740; width: 126; caption: "Win"; ink: Theme.textGood }
+    Readout { id: total; x: 606; caption: "Play" }
+    Readout { id: win; x: 740; caption: "Win"; ink: Theme.textGood }
     Readout { id: nextDraw; x: 874; width: 134; caption: "Next draw" }
 
     Countdown {
@@ -108,11 +105,11 @@ Placed {
 
     Well {
         x: Theme.margin
-        y: Theme.footerTop + 8
-        width: 730
-        height: 38
+        y: Theme.infoLineTop
+        width: Theme.infoLineWidth
+        height: Theme.touch
 
-        FittedText {
+        Message {
             id: infoLine
 
             name: ""
@@ -120,8 +117,6 @@ Placed {
             leftPadding: Theme.margin
             rightPadding: Theme.margin
             horizontalAlignment: Text.AlignLeft
-            minimumPixelSize: Theme.fontCaption
-            elide: Text.ElideRight
             ink: Theme.goldLight
             font.pixelSize: Theme.fontBody + 3
         }

@@ -12,15 +12,7 @@ Placed {
     anchors.fill: parent
     onVisibleChanged: if (visible) reveal.restart()
 
-    NumberAnimation on scale {
-        id: reveal
-
-        running: false
-        from: 0.2
-        to: 1
-        duration: 400
-        easing.type: Easing.OutBack
-    }
+    PopIn on scale { id: reveal }
 
     FittedText {
         name: result.numberName

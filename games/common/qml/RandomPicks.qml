@@ -30,7 +30,7 @@ Column {
             width: picks.width
             height: picks.buttonHeight
             text: modelData
-            fontSize: Theme.fontLarge
+            fontSize: picks.width > 90 ? Theme.fontTitle : Theme.fontLarge
         }
     }
 }

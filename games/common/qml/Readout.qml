@@ -1,15 +1,18 @@
 import QtQuick
 import Zelvane
 
-// One figure of the header under its caption.
+// A figure under its caption, in its place in the header unless it is given another.
 Well {
     id: readout
 
     property alias caption: caption.text
     property alias name: figure.name
     property alias ink: figure.ink
+    property int fontSize: Theme.fontTitle
+    property int padding: Theme.gap
 
     y: 9
+    width: 126
     height: 60
     visible: name !== ""
 
@@ -24,10 +27,10 @@ Well {
         id: figure
 
         name: ""
-        x: Theme.gap
+        x: readout.padding
         y: 21
         width: readout.width - 2 * x
-        height: 34
-        font.pixelSize: Theme.fontTitle
+        height: readout.height - y - 5
+        font.pixelSize: readout.fontSize
     }
 }

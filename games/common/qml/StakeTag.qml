@@ -1,25 +1,27 @@
 import QtQuick
 import Zelvane
 
-// The stake of the spot that it lies in, on a label. Most spots never need theirs, so it is made
-// when it becomes `active`.
-Loader {
+// The stake of the spot that it lies in. Most spots never have one, so the label under it is made
+// only while they do.
+FittedText {
+    id: tag
+
+    name: "value_txt"
     height: 26
+    leftPadding: 5
+    rightPadding: 5
+    font.pixelSize: Math.max(1, height * 0.72)
 
-    sourceComponent: Plate {
-        id: tag
+    Loader {
+        z: -1
+        anchors.fill: parent
+        active: tag.text !== ""
 
-        radius: height / 2
-        color: Theme.night
-        border.color: Theme.goldLight
-        border.width: 2
-
-        FittedText {
-            name: "value_txt"
-            x: 5
-            width: tag.width - 2 * x
-            height: tag.height
-            font.pixelSize: Math.max(1, tag.height * 0.72)
+        sourceComponent: Plate {
+            radius: height / 2
+            color: Theme.night
+            border.color: Theme.goldLight
+            border.width: 2
         }
     }
 }

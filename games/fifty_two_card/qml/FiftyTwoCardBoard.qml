@@ -40,7 +40,6 @@ CardTable {
             x: 1
             y: spot.height - height - 2
             width: spot.width - 2 * x
-            active: spot.staked
         }
     }
 }

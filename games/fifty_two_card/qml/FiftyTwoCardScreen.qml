@@ -48,6 +48,8 @@ GameScreen {
     }
 
     CoinRack {
+        id: coins
+
         prefix: "card52Coin_"
         values: [1, 2, 5, 10, 50, 100, 500, 1000]
     }
@@ -83,20 +85,21 @@ GameScreen {
         prefix: "card52_bnsAnimation"
     }
 
-    CardRules {
+    CommonRules {
         id: common
+
+        rack: coins
     }
 
     InfoWindow {
         name: "card52_info_page"
         rules: [
             ["The draw", "Each draw gives one card of the full deck. The outer ring shows its rank "
-             + "and the inner ring its suit. A draw may carry a bonus multiplier, which is shown "
-             + "under the card."],
-            ["Placing coins", "Choose a coin of 1, 2, 5, 10, 50, 100, 500 or 1000, then tap a "
-             + "card. A suit button stakes the thirteen cards of its row, and a rank button the "
-             + "four of its column. Lucky Point puts one coin on a card chosen at random."],
-            common.changing, common.limits, common.buying, common.claiming
+             + `and the inner ring its suit. ${common.bonus}`],
+            ["Placing coins", `${common.chooseCoin}, then tap a card. A suit button stakes the `
+             + "thirteen cards of its row, and a rank button the four of its column. Lucky Point "
+             + "puts one coin on a card chosen at random."],
+            common.deckChanging, common.deckLimits, common.buying(10), common.claiming
         ]
     }
 

@@ -32,7 +32,7 @@ Item {
             id: bonus
 
             name: "bonus"
-            x: slot.width - width
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 50
             width: 34
             height: 20

@@ -42,12 +42,15 @@ WheelRim {
         }
     }
 
-    CardHub {
+    WheelHub {
         width: suits.width - 2 * suits.band + 4
 
+        HubStar { visible: !centre.drawn }
         CardLight {}
 
         CardCentre {
+            id: centre
+
             name: "card52_bonus"
             width: 90
             card: visual_state - 1

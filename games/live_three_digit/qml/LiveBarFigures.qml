@@ -23,7 +23,6 @@ Column {
 
             name: clip.name && "txt"
             width: clip.width
-            visible: clip.name !== ""
             ink: clip.visual_state === 2 ? clip.litInk : Theme.textMuted
         }
     }

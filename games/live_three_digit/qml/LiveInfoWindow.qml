@@ -11,59 +11,29 @@ Popup {
     required property var rules
 
     name: "gameinfoMc"
-    contentWidth: 1290
-    contentHeight: 660
 
-    content: Panel {
-        id: panel
+    component Total: FittedText {
+        width: parent.width / 2
+        height: parent.height
+        font.pixelSize: Theme.fontLarge
+    }
 
-        Row {
-            id: tabs
+    content: TabbedPanel {
+        closeName: "closeBtn"
 
-            x: Theme.margin
-            y: Theme.margin
-            spacing: Theme.gap
-
-            TabButton { name: "playSlipBt"; text: "Stakes"; stateShown: 2 }
-            TabButton { name: "gameHistory_bt"; text: "History"; stateShown: 2 }
+        tabs: [
+            TabButton { name: "playSlipBt"; text: "Stakes"; stateShown: 2 },
+            TabButton { name: "gameHistory_bt"; text: "History"; stateShown: 2 },
             TabButton { name: "rules_bt"; text: "Rules"; stateShown: 2 }
-        }
+        ]
 
         // A late history reply shows the totals on any page, so they stand beside the tabs.
-        Row {
-            x: close.x - width - Theme.margin
-            y: tabs.y
+        messages: [
+            Total { name: "total_play_txt"; ink: Theme.goldLight },
+            Total { name: "total_won_txt"; x: width; ink: Theme.textGood }
+        ]
 
-            FittedText {
-                name: "total_play_txt"
-                width: 340
-                height: tabs.height
-                ink: Theme.goldLight
-                font.pixelSize: Theme.fontLarge
-            }
-
-            FittedText {
-                name: "total_won_txt"
-                width: 340
-                height: tabs.height
-                ink: Theme.textGood
-                font.pixelSize: Theme.fontLarge
-            }
-        }
-
-        CloseButton {
-            id: close
-
-            name: "closeBtn"
-            x: panel.width - width - Theme.margin
-            y: tabs.y
-        }
-
-        Item {
-            anchors.fill: parent
-            anchors.margins: Theme.margin
-            anchors.topMargin: tabs.height + 2 * Theme.margin
-
+        pages: [
             Placed {
                 id: stakes
 
@@ -82,27 +52,14 @@ Popup {
                         kind: index
                     }
                 }
-            }
-
-            DataGrid {
-                name: "summary_grid"
-                anchors.fill: parent
-            }
-
+            },
+            DataGrid { name: "summary_grid"; anchors.fill: parent },
             Placed {
                 name: "content_scrollpane"
                 anchors.fill: parent
 
-                Placed {
-                    name: "contents"
-                    anchors.fill: parent
-
-                    RulesPage {
-                        anchors.fill: parent
-                        rules: window.rules
-                    }
-                }
+                RulesPage { name: "contents"; anchors.fill: parent; rules: window.rules }
             }
-        }
+        ]
     }
 }

@@ -48,8 +48,14 @@ GameScreen {
     }
 
     CoinRack {
+        id: coins
+
         prefix: "tripple_fun_coin_"
         values: [2, 5, 10, 50, 100]
+    }
+
+    RemoveNotice {
+        visible: coins.removing
     }
 
     BetButtons {
@@ -71,24 +77,24 @@ GameScreen {
         y: 382
     }
 
+    CommonRules {
+        id: common
+
+        rack: coins
+    }
+
     LiveInfoWindow {
         rules: [
-            ["The draw", "Each draw gives a number from 000 to 999. The outer wheel shows its "
-             + "hundreds digit, the middle wheel its tens digit and the inner wheel its units "
-             + "digit. A draw may carry a bonus multiplier, which is shown under the result."],
+            common.digitDraw,
             ["The bets", "A single wins 9 times its stake on the last digit. A double wins 90 "
              + "times its stake on the last two digits. A triple wins 900 times its stake on all "
              + "three."],
             ["The boards", "Tap a bar to bring its board in, and again to send it out. The tabs "
              + "of the triple board turn to each hundred; a green tab marks a page with stakes."],
-            ["Placing coins", "Choose a coin of 2, 5, 10, 50 or 100, then tap a spot. An arrow "
-             + "stakes the ten spots of its row or column. A random pick replaces the stakes on "
-             + "the hundred spots on show with one coin on each of that many."],
-            ["Changing the board", "After Remove, each tap takes the last coin off a spot, until "
-             + "you choose a coin again. Double doubles every stake, Previous brings back the last "
-             + "draw's stakes, and Clear takes everything back."],
-            ["Limits", "A single takes up to 10000 points, a double up to 1000 and a triple up to "
-             + "100."],
+            common.digitPlacing,
+            ["Changing the board", `${common.digitRemoving} Double doubles every stake, Previous `
+             + "brings back the last draw's stakes, and Clear takes everything back."],
+            ["Limits", common.digitLimits],
             ["Playing", "There is no ticket to buy. Betting closes 5 seconds before the draw, and "
              + "the stakes that are then on the boards are played."]
         ]

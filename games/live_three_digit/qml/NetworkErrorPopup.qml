@@ -4,23 +4,19 @@ import Zelvane
 // Tells why the game has stopped. A press anywhere on it leaves the game.
 Popup {
     name: "network_error"
-    contentWidth: 640
-    contentHeight: 260
 
     content: Panel {
         id: panel
 
+        width: 640
+        height: 260
         border.color: Theme.textAlert
 
-        FittedText {
+        Message {
             name: "msg"
             anchors.fill: parent
             anchors.margins: 2 * Theme.margin
             anchors.bottomMargin: panel.height - leave.y + Theme.margin
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
-            fontSizeMode: Text.Fit
-            minimumPixelSize: Theme.fontBody
             ink: Theme.textAlert
             font.pixelSize: 40
         }

@@ -42,11 +42,19 @@ Plate {
         }
     }
 
-    Lettering {
+    Well {
         anchors.centerIn: parent
-        text: dial.time?.text ?? ""
-        color: dial.time?.color || Theme.text
-        font.pixelSize: Theme.fontTitle + 4
-        font.bold: true
+        width: 96
+        height: width
+        radius: width / 2
+        border.color: Theme.goldDark
+
+        Lettering {
+            anchors.centerIn: parent
+            text: dial.time?.text ?? ""
+            color: dial.time?.color || Theme.text
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
     }
 }

@@ -39,12 +39,15 @@ GameScreen {
             cardOf: screen.cardOf
         }
 
-        CardHub {
+        WheelHub {
             width: ring.width - 2 * ring.band + 4
 
+            HubStar { visible: !centre.drawn }
             CardLight {}
 
             CardCentre {
+                id: centre
+
                 name: "aceCenter"
                 card: screen.cardOf(visual_state)
 
@@ -95,6 +98,8 @@ GameScreen {
     }
 
     CoinRack {
+        id: coins
+
         prefix: "aceCoin_"
         values: [1, 2, 5, 10, 50, 100, 500]
     }
@@ -128,20 +133,21 @@ GameScreen {
         prefix: "bonus_animation"
     }
 
-    CardRules {
+    CommonRules {
         id: common
+
+        rack: coins
     }
 
     InfoWindow {
         name: "ace_info_page"
         rules: [
             ["The draw", "The wheel carries the ace, king, queen and jack of each suit. The card "
-             + "that stops under the pointer wins. A draw may carry a bonus multiplier, which is "
-             + "shown under the card."],
-            ["Placing coins", "Choose a coin of 1, 2, 5, 10, 50, 100 or 500, then tap a card. A "
-             + "suit or rank button stakes its four cards. A random pick replaces the board with "
-             + "one coin on each of 4, 8, 10 or 12 cards."],
-            common.changing, common.limits, common.buying, common.claiming
+             + `that stops under the pointer wins. ${common.bonus}`],
+            ["Placing coins", `${common.chooseCoin}, then tap a card. A suit or rank button stakes `
+             + "its four cards. A random pick replaces the board with one coin on each of 4, 8, 10 "
+             + "or 12 cards."],
+            common.deckChanging, common.deckLimits, common.buying(10), common.claiming
         ]
     }
 

@@ -5,7 +5,7 @@ GameScreen {
     id: screen
 
     accent: Theme.tenNumberAccent
-    title: "Ten Number Wheel"
+    title: "Ten Number"
     closeName: "close_spinvale"
     playerName: "player_txt"
     gameIdName: "unique_id_txt"
@@ -40,6 +40,8 @@ GameScreen {
     }
 
     CoinRack {
+        id: coins
+
         prefix: "fortune_coin_"
         values: [5, 10, 50, 100, 500]
     }
@@ -58,19 +60,23 @@ GameScreen {
         anchors.bottom: wheel.bottom
     }
 
+    CommonRules {
+        id: common
+
+        rack: coins
+    }
+
     InfoWindow {
         name: "fortune_info_page"
         rules: [
             ["The draw", "Each draw gives a number from 0 to 9: the one that stops under the "
-             + "pointer. A draw may carry a bonus multiplier, which is shown under the result."],
-            ["Placing coins", "Choose a coin of 5, 10, 50, 100 or 500, then tap a number. Odd puts "
-             + "that coin on each of 1, 3, 5, 7 and 9, and Even on each of 0, 2, 4, 6 and 8."],
+             + `pointer. ${common.bonus}`],
+            ["Placing coins", `${common.chooseCoin}, then tap a number. Odd puts that coin on each `
+             + "of 1, 3, 5, 7 and 9, and Even on each of 0, 2, 4, 6 and 8."],
             ["Changing the board", "Double doubles every stake, Previous brings back the last "
              + "ticket, and Clear takes everything back."],
             ["Limits", "A number takes up to 5000 points."],
-            ["Buying", "Buy turns the board into a ticket. Betting closes 10 seconds before the "
-             + "draw, and stakes that are still on the board are then bought automatically."],
-            ["Tickets", "Select a ticket under History and press Details to see its stakes."]
+            common.buying(10), common.tickets
         ]
     }
 

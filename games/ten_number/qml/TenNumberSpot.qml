@@ -20,7 +20,7 @@ Item {
 
         Panel {
             anchors.fill: parent
-            tone: spot.staked ? Qt.lighter(spot.tone, 1.25) : spot.tone
+            tone: spot.staked ? Qt.lighter(spot.tone, 1.1) : spot.tone
             border.color: spot.staked ? Theme.goldLight : Theme.goldDark
             border.width: spot.staked ? 4 : 2
         }
@@ -39,7 +39,7 @@ Item {
         width: chip.width - Theme.gap
         height: width
         radius: width / 2
-        color: "#30000000"
+        color: Theme.clothPrint
         border.color: Theme.hairline
         border.width: 2
     }

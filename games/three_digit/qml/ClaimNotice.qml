@@ -24,12 +24,11 @@ Placed {
         border.color: Theme.gold
     }
 
-    FittedText {
+    Message {
         name: "info_txt"
         anchors.fill: parent
         leftPadding: Theme.margin
         rightPadding: Theme.margin
-        elide: Text.ElideRight
         font.pixelSize: Theme.fontLarge
     }
 }

@@ -5,7 +5,7 @@ GameScreen {
     id: screen
 
     accent: Theme.threeDigitAccent
-    title: "Three Digit Draw"
+    title: "Three Digit"
     closeName: "close_triple"
     balanceName: "tripple_balance_txt"
     totalName: "tripple_total_bet_txt"
@@ -60,8 +60,14 @@ GameScreen {
     }
 
     CoinRack {
+        id: coins
+
         prefix: "tripple_fun_coin_"
         values: [1, 2, 5, 10, 50, 100, 500, 1000]
+    }
+
+    RemoveNotice {
+        visible: coins.removing
     }
 
     BetButtons {
@@ -85,25 +91,24 @@ GameScreen {
         prefix: "tripple_wincoin"
     }
 
+    CommonRules {
+        id: common
+
+        rack: coins
+    }
+
     InfoWindow {
         name: "triple_info_page"
         rules: [
-            ["The draw", "Each draw gives a number from 000 to 999. The outer wheel shows its "
-             + "hundreds digit, the middle wheel its tens digit and the inner wheel its units "
-             + "digit. A draw may carry a bonus multiplier, which is shown under the result."],
+            common.digitDraw,
             ["The bets", "A single wins on the last digit, a double on the last two digits and a "
              + "triple on all three. Tap a bar to bring its board in. The tabs of the triple board "
              + "turn to each hundred."],
-            ["Placing coins", "Choose a coin of 1, 2, 5, 10, 50, 100, 500 or 1000, then tap a "
-             + "spot. An arrow stakes the ten spots of its row or column. A random pick replaces "
-             + "the stakes on the hundred spots on show with one coin on each of that many."],
-            ["Changing the board", "After Remove, each tap takes the last coin off a spot, until "
-             + "you choose a coin again. Double doubles every stake, Previous brings back the last "
-             + "ticket, and Clear takes everything back."],
-            ["Limits", "A ticket is 2 points or more. A single takes up to 10000 points, a double "
-             + "up to 1000 and a triple up to 100."],
-            ["Buying", "Buy turns the board into a ticket. Betting closes 11 seconds before the "
-             + "draw, and stakes that are still on the board are then bought automatically."],
+            common.digitPlacing,
+            ["Changing the board", `${common.digitRemoving} Double doubles every stake, Previous `
+             + "brings back the last ticket, and Clear takes everything back."],
+            ["Limits", `A ticket is 2 points or more. ${common.digitLimits}`],
+            common.buying(11),
             ["Claiming", "Select a ticket under History and press Claim, or press Claim All."]
         ]
 

@@ -49,7 +49,6 @@ CardTable {
                 y: parent.height - 20
                 width: parent.width
                 height: 32
-                active: bay.staked
             }
         }
 

@@ -60,6 +60,8 @@ GameScreen {
     }
 
     CoinRack {
+        id: coins
+
         prefix: "joker2Coin_"
         values: [2, 5, 10, 50, 100, 500]
     }
@@ -78,26 +80,27 @@ GameScreen {
         anchors.bottom: wheel.bottom
     }
 
-    CardRules {
+    CommonRules {
         id: common
+
+        rack: coins
     }
 
     InfoWindow {
         name: "joker2_info_page"
         rules: [
             ["The draw", "The wheel carries the king, queen and jack of each suit. The card that "
-             + "stops under the pointer wins. A draw may carry a bonus multiplier, which is shown "
-             + "under the card."],
+             + `stops under the pointer wins. ${common.bonus}`],
             ["Jokers", "A draw can also give the red or the black joker. The wheel then stops "
              + "between two cards, and the joker is shown in its middle."],
-            ["Placing coins", "Choose a coin of 2, 5, 10, 50, 100 or 500, then tap a card. A suit "
-             + "or rank button stakes all its cards. A random pick replaces the board with one "
-             + "coin on each of 4, 6, 8 or 10 cards."],
+            ["Placing coins", `${common.chooseCoin}, then tap a card. A suit or rank button stakes `
+             + "all its cards. A random pick replaces the board with one coin on each of 4, 6, 8 "
+             + "or 10 cards."],
             ["Changing the board", "Repeat brings the last ticket back to an empty board, and "
              + "Clear takes everything back. A right click takes back the stake of one card, row "
              + "or column."],
             ["Limits", "A ticket is 2 points or more. A card takes up to 1000 points."],
-            common.buying
+            common.buying(10), common.tickets
         ]
     }
 

@@ -25,22 +25,16 @@ WheelRim {
         cardOf: wheel.cardOf
     }
 
-    CardHub {
-        id: hub
-
+    WheelHub {
         width: ring.width - 2 * ring.band + 4
 
-        Placed {
-            id: whirl
+        HubStar {
+            visible: !centre.drawn
+        }
 
+        HubRays {
             name: "inner_animation"
-            anchors.fill: parent
-
-            Art {
-                anchors.fill: parent
-                drawing: whirl.visible ? "sunburst" : ""
-                rotation: whirl.visible ? -ring.rotation / 4 : 0
-            }
+            wheelAngle: ring.rotation
         }
 
         Placed {

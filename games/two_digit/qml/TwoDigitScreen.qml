@@ -54,6 +54,8 @@ GameScreen {
     }
 
     CoinRack {
+        id: coins
+
         prefix: "double_fun_coin_"
         values: [1, 2, 5, 10, 20, 50, 100, 500, 1000]
     }
@@ -88,25 +90,28 @@ GameScreen {
         prefix: "double_wincoin"
     }
 
+    CommonRules {
+        id: common
+
+        rack: coins
+    }
+
     InfoWindow {
         name: "double_info_page"
         rules: [
             ["The draw", "Each draw gives a number from 00 to 99. The outer wheel shows its tens "
-             + "digit and the inner wheel its units digit. A draw may carry a bonus multiplier, "
-             + "which is shown under the result."],
+             + `digit and the inner wheel its units digit. ${common.bonus}`],
             ["The bets", "A double wins on the whole number. Andar wins on the units digit, and "
              + "Bahar on the tens digit."],
-            ["Placing coins", "Choose a coin of 1, 2, 5, 10, 20, 50, 100, 500 or 1000, then tap a "
-             + "spot. An arrow stakes the ten doubles of its row or column. A random pick replaces "
-             + "the stakes on the doubles with one coin on each of that many."],
+            ["Placing coins", `${common.chooseCoin}, then tap a spot. An arrow stakes the ten `
+             + "doubles of its row or column. A random pick replaces the stakes on the doubles "
+             + "with one coin on each of that many."],
             ["Changing the board", "Double and Triple multiply every stake, Previous brings back "
-             + "the last ticket, and Clear takes everything back."],
+             + "the last ticket, and Clear takes everything back. A right click takes back the "
+             + "stake of one spot, row or column."],
             ["Limits", "A ticket is 2 points or more. A double takes up to 1000 points; an Andar "
              + "or Bahar spot takes up to 10000."],
-            ["Buying", "Buy turns the board into a ticket. Betting closes 11 seconds before the "
-             + "draw, and stakes that are still on the board are then bought automatically."],
-            ["Claiming", "Type a ticket's id and press Claim, or select the ticket under History. "
-             + "There a ticket can also be reprinted or cancelled."]
+            common.buying(11), common.claiming
         ]
     }
 

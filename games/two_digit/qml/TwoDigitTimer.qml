@@ -33,7 +33,7 @@ Item {
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: timer.height - 10
+        y: timer.height - 8
         width: 254.2
         height: 4
         color: Theme.slate

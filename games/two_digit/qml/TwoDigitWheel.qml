@@ -30,7 +30,7 @@ WheelRim {
         name: "wheel_arrow"
         anchors.horizontalCenter: parent.horizontalCenter
         y: tens.y
-        width: 84
+        width: 124
         height: tens.band + units.band + 6
 
         Art {
@@ -67,12 +67,8 @@ WheelRim {
             anchors.fill: parent
             onStarted: reveal.restart()
 
-            Art {
-                anchors.centerIn: parent
-                width: 84
-                height: 84
+            HubStar {
                 visible: !centre.drawn
-                drawing: "wheel_star"
             }
 
             Placed {
@@ -80,15 +76,7 @@ WheelRim {
                 anchors.fill: parent
                 opacity: centre.drawn ? 1 : 0
 
-                NumberAnimation on scale {
-                    id: reveal
-
-                    running: false
-                    from: 0.2
-                    to: 1
-                    duration: 400
-                    easing.type: Easing.OutBack
-                }
+                PopIn on scale { id: reveal }
 
                 FittedText {
                     name: "txt"
