@@ -35,7 +35,7 @@ void DrawFeed::receive(const QByteArray& bytes) {
 void DrawFeed::deliver(const QByteArray& text) const {
     try {
         events_.on_message(Value::parse(text));
-    } catch (const Unreadable&) {
+    } catch (const Unreadable&) { // NOLINT(bugprone-empty-catch)
         // One bad message is dropped; the next may well be sound.
     }
 }

@@ -23,6 +23,11 @@ void Clip::play_from(double state) {
     emit started();
 }
 
+void Clip::show_and_play(double first_state) {
+    show();
+    play_from(first_state);
+}
+
 void Clip::set_visible(bool visible) {
     update(visible_, visible, &Clip::visible_changed);
 }
@@ -65,7 +70,7 @@ void Clip::send(Pointer event) {
 }
 
 bool Clip::on_show() const {
-    return !holder_ || holder_->on_show();
+    return holder_ == nullptr || holder_->on_show();
 }
 
 void Clip::adopt(const QString& name, Clip& placed) {

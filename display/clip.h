@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 #include <QHash>
 #include <QObject>
@@ -20,11 +19,7 @@ using Handler = std::function<void()>;
 /// It needs no window. The QML item of the same name draws it and reports the pointer to it.
 class Clip : public QObject {
     Q_OBJECT
-    Q_PROPERTY(double visual_state READ state NOTIFY state_changed)
     Q_PROPERTY(bool visible READ visible NOTIFY visible_changed)
-    Q_PROPERTY(bool blank READ blank NOTIFY blank_changed)
-    Q_PROPERTY(bool playing READ playing NOTIFY playing_changed)
-    Q_PROPERTY(bool armed READ armed NOTIFY armed_changed)
     Q_PROPERTY(QPointF position READ position NOTIFY position_changed)
 
 public:
@@ -53,6 +48,7 @@ public:
     bool playing() const { return playing_; }
     /// Starts the clip's animation afresh at the numbered look.
     void play_from(double state);
+    void show_and_play(double first_state);
 
     bool visible() const { return visible_; }
     void set_visible(bool visible);

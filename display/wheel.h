@@ -14,7 +14,6 @@ namespace zelvane {
 /// cannot differ from the result.
 class Wheel : public Clip {
     Q_OBJECT
-    Q_PROPERTY(double rotation READ rotation NOTIFY rotation_changed)
     /// `{value, angle}` for each face, by rising angle from the top of the unturned wheel.
     Q_PROPERTY(QVariantList faces READ faces CONSTANT)
 

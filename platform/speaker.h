@@ -4,7 +4,7 @@
 
 namespace zelvane {
 
-/// A clip among the assets, by its class name.
+/// A clip among the assets, by the name of its file.
 struct Sound {
     std::string_view clip;
 };

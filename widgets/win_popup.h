@@ -14,8 +14,7 @@ public:
     void announce(double amount, int first_state = 1) {
         if (amount > 0) {
             win_txt_.set_text(plain_number(amount));
-            show();
-            play_from(first_state);
+            show_and_play(first_state);
         }
     }
 

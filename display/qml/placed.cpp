@@ -11,7 +11,7 @@ Clip* PlacedAttached::holder() {
             connect(found, &Placed::modelChanged, this, &PlacedAttached::holder_changed);
         }
     }
-    return around_ ? static_cast<Placed*>(around_.data())->model() : nullptr;
+    return around_ ? around_->model() : nullptr;
 }
 
 Placed* Placed::around(const QQuickItem& item) {

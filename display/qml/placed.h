@@ -7,6 +7,8 @@
 
 namespace zelvane {
 
+class Placed;
+
 /// `Placed.holder` on any item: the placed object of the nearest `Placed` item around it.
 class PlacedAttached : public QObject {
     Q_OBJECT
@@ -21,7 +23,7 @@ signals:
     void holder_changed();
 
 private:
-    QPointer<QQuickItem> around_;
+    QPointer<Placed> around_;
 };
 
 /// The item that draws a placed object.
@@ -60,9 +62,9 @@ public:
     void set_model(Clip* model);
 
     double visual_state() const { return model_ ? model_->state() : 1; }
-    bool blank() const { return model_ && model_->blank(); }
-    bool playing() const { return model_ && model_->playing(); }
-    bool armed() const { return model_ && model_->armed(); }
+    bool blank() const { return model_ != nullptr && model_->blank(); }
+    bool playing() const { return model_ != nullptr && model_->playing(); }
+    bool armed() const { return model_ != nullptr && model_->armed(); }
 
     bool pressable() const { return acceptTouchEvents(); }
     void set_pressable(bool pressable);

@@ -1,5 +1,7 @@
 #include "games/common/bet_details.h"
 
+#include "widgets/bet_details.h"
+
 namespace zelvane {
 
 Rows staked_rows(const Value& stakes, const std::function<QString(int)>& label) {

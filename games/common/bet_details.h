@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/common/info_window.h"
-#include "widgets/bet_details.h"
 
 namespace zelvane {
 

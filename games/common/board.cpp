@@ -100,7 +100,7 @@ void Board::refund(const Group& spots) {
 
 void Board::reset() {
     const double balance = balance_;
-    refund(all_spots());
+    refund_all();
     balance_ = balance;
 }
 

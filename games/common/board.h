@@ -47,10 +47,11 @@ public:
     void multiply(const Group& order, int factor,
                   double highest = std::numeric_limits<double>::max());
 
-    /// These give the money back, and tell whether there was any.
+    /// These give the money back. The first two tell whether there was any.
     bool take_back(int spot);
     bool take_back_last_coin(int spot);
     void refund(const Group& spots);
+    void refund_all() { refund(all_spots()); }
 
     /// Empties the board without a refund, when its stakes have been bought or played.
     void reset();
@@ -60,7 +61,6 @@ public:
 
     /// The rebet memory: the last ticket, which the agent can stake again on an empty board.
     void remember(Stakes ticket);
-    double previous_total() const { return previous_total_; }
     bool can_afford_previous() const { return previous_total_ <= balance_; }
     bool can_repeat() const { return previous_total_ > 0 && can_afford_previous() && empty(); }
     void repeat();

@@ -17,8 +17,7 @@ public:
     void play_for(double multiplier) const {
         if (multiplier > 1) {
             for (Clip* clip : clips_) {
-                clip->show();
-                clip->play_from(first_state_);
+                clip->show_and_play(first_state_);
             }
         }
     }

@@ -96,7 +96,7 @@ void CardVisit::stake_card(int card) {
 
 void CardVisit::clear() {
     play(sounds::click_sound);
-    board.refund(board.all_spots());
+    board.refund_all();
     show_money();
 }
 
@@ -105,7 +105,7 @@ void CardVisit::repeat() {
 }
 
 void CardVisit::random_pick(int count) {
-    board.refund(board.all_spots());
+    board.refund_all();
     for (const int card : pick(board.all_spots(), count)) {
         stake_card(card);
     }

@@ -42,7 +42,7 @@ bool DeckVisit::double_up() {
 
 void DeckVisit::show_spot(int spot) {
     const double stake = board.stake(spot);
-    cards()[spot]->value_txt.set_text(stake > 0 ? plain_number(stake) : QString());
+    cards()[spot]->value_txt.set_text(stake_text(stake));
     cards()[spot]->set_state(stake > 0 ? 2 : 1);
 }
 
@@ -58,8 +58,7 @@ void DeckVisit::start_spin(const Win& win) {
 
 void DeckVisit::reveal(const Win& win, int card_state) {
     play(sounds::cling_snd);
-    blink_light_.show();
-    blink_light_.play_from(1);
+    blink_light_.show_and_play(1);
     result_card_.set_blank(false);
     result_card_.set_state(card_state);
     result_card_.bonus.set_state(win.multiplier);

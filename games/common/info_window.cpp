@@ -142,38 +142,54 @@ void InfoWindow::run(InfoStep step) {
     const QString today = date_field_text(visit_.session().today);
     switch (step) {
     case InfoStep::play_click:
-        return visit_.play(sounds::click_sound);
+        visit_.play(sounds::click_sound);
+        break;
     case InfoStep::play_select:
-        return visit_.play(sounds::selectSnd);
+        visit_.play(sounds::selectSnd);
+        break;
     case InfoStep::clear_message:
-        return set_message({});
+        set_message({});
+        break;
     case InfoStep::clear_info_line:
-        return visit_.info_line.clear();
+        visit_.info_line.clear();
+        break;
     case InfoStep::release_claims:
-        return enable_claims(true);
+        enable_claims(true);
+        break;
     case InfoStep::hold_result_view:
-        return results.view_result.set_enabled(false);
+        results.view_result.set_enabled(false);
+        break;
     case InfoStep::empty_results:
-        return results.result_grid.clear();
+        results.result_grid.clear();
+        break;
     case InfoStep::empty_report:
-        return report.report_grid.clear();
+        report.report_grid.clear();
+        break;
     case InfoStep::ask_results:
-        return ask_results();
+        ask_results();
+        break;
     case InfoStep::ask_history:
-        return ask_history();
+        ask_history();
+        break;
     case InfoStep::prefill_result_date:
-        return results.select_date.set_text(today);
+        results.select_date.set_text(today);
+        break;
     case InfoStep::prefill_report_dates:
         report.fromDate.set_text(today);
-        return report.toDate.set_text(today);
+        report.toDate.set_text(today);
+        break;
     case InfoStep::close_result_calendar:
-        return results.resultCalendar.hide();
+        results.resultCalendar.hide();
+        break;
     case InfoStep::close_from_calendar:
-        return report.reportFromCalendar.hide();
+        report.reportFromCalendar.hide();
+        break;
     case InfoStep::close_to_calendar:
-        return report.reportToCalendar.hide();
+        report.reportToCalendar.hide();
+        break;
     case InfoStep::close_calendars:
-        return close_calendars();
+        close_calendars();
+        break;
     }
 }
 

@@ -44,6 +44,14 @@ void TicketVisit::reset_board() {
     show_money();
 }
 
+void TicketVisit::wipe_marks_on_press() {
+    betting.add(*this, Pointer::press, [this] {
+        if (board.empty()) {
+            reset_board();
+        }
+    });
+}
+
 bool TicketVisit::stake(int spot) {
     const Board::Placing placing = board.place(spot, coins.selected());
     if (placing == Board::Placing::placed) {
@@ -128,7 +136,7 @@ void TicketVisit::end_spin(const Win& win) {
     stop_sounds();
     show_draw_counter(win.game_count + 1);
     if (!purchase_.in_flight()) {
-        board.refund(board.all_spots());
+        board.refund_all();
     }
     reset_board();
     win_text.set_text(plain_number(win.amount));

@@ -57,6 +57,8 @@ protected:
 
     /// Empties the board without a refund.
     virtual void reset_board();
+    /// Lets any press on an empty board wipe the marks of the last draw.
+    void wipe_marks_on_press();
 
     /// Stakes the selected coin. A stake takes the place of the last message and the last win.
     bool stake(int spot);

@@ -52,16 +52,16 @@ void FiftyTwoCardVisit::show_last_result(int result) {
 }
 
 void FiftyTwoCardVisit::draw_strip(const Value& strip) {
-    for (int i = 0; StripSlot * slot : strip_) {
+    for (int i = 0; i < strip_length; ++i) {
+        StripSlot& slot = *strip_[i];
         const Value card = strip["history"].at(i);
         const std::optional<int> result = protocol.result(card);
         const double bonus = strip["history_bonus"].at(i).number_if_any().value_or(1);
-        slot->set_visible(!card.missing());
-        slot->set_blank(!result);
-        slot->set_state(result.value_or(0) + 1);
-        slot->tme.set_text(strip["times"].at(i).text());
-        slot->bonus.set_text(result && bonus > 1 ? plain_number(bonus) + 'x' : QString());
-        ++i;
+        slot.set_visible(!card.missing());
+        slot.set_blank(!result);
+        slot.set_state(result.value_or(0) + 1);
+        slot.tme.set_text(strip["times"].at(i).text());
+        slot.bonus.set_text(result && bonus > 1 ? plain_number(bonus) + 'x' : QString());
     }
 }
 

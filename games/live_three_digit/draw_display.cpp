@@ -3,7 +3,7 @@
 namespace zelvane {
 
 DrawDisplay::DrawDisplay(Screen& screen) : screen_(screen) {
-    for (int i = 0; i < static_cast<int>(std::tuple_size_v<ResultHistory>); ++i) {
+    for (int i = 0; i < history_length; ++i) {
         strip_.push_back({screen,
                           {numbered("tripple_hst_", i), numbered("double_hst_", i),
                            numbered("single_hst_", i)}});
@@ -25,8 +25,7 @@ void DrawDisplay::show_spin() const {
     }
     result_digits_.show(std::nullopt);
     main_txt_.clear();
-    tripleChanceCenter_.show();
-    tripleChanceCenter_.play_from(2);
+    tripleChanceCenter_.show_and_play(2);
 }
 
 void DrawDisplay::show_result(const LiveResult& result) {
@@ -36,8 +35,7 @@ void DrawDisplay::show_result(const LiveResult& result) {
     main_txt_.set_text(padded(result.number, 3));
     result_digits_.show(result.number);
     for (Clip* clip : {&winnerBox_, &tripleWinningAnimation_, &starsAnimation_}) {
-        clip->show();
-        clip->play_from(1);
+        clip->show_and_play(1);
     }
     if (result.amount > 0) {
         winPopUp_displayTimer_.once(std::chrono::seconds(1),
@@ -52,8 +50,7 @@ void DrawDisplay::show_new_draw(int last_result) const {
     }
     tripleCenter_.hide();
     bonusValue_.set_state(tripleCenter_.state());
-    bonusIndicator_.show();
-    bonusIndicator_.play_from(1);
+    bonusIndicator_.show_and_play(1);
     main_txt_.set_text(padded(last_result, 3));
     winnerBox_.play_from(20);
 }
@@ -63,8 +60,7 @@ void DrawDisplay::displayWinPopUp(const LiveResult& result) const {
     for (const Kind kind : kinds) {
         kind_win_texts_[kind]->set_text(plain_number(result.kind_wins[kind]));
     }
-    youWin_PopUp_.show();
-    youWin_PopUp_.play_from(1);
+    youWin_PopUp_.show_and_play(1);
 }
 
 } // namespace zelvane

@@ -28,7 +28,7 @@ LiveResult read_result(const Value& message) {
 
 ResultHistory read_history(const Value& message) {
     ResultHistory history;
-    for (int slot = 0; slot < std::ssize(history); ++slot) {
+    for (int slot = 0; slot < history_length; ++slot) {
         history[slot] = message["historyapk"].at(slot).whole_up_to(999);
     }
     return history;

@@ -7,8 +7,10 @@
 // for a digit that is not 0 to 9 and for a number that is missing.
 namespace zelvane {
 
-/// The last ten results, by their slots of the result strip.
-using ResultHistory = std::array<std::optional<int>, 10>;
+inline constexpr int history_length = 10;
+
+/// The last results, by their slots of the result strip.
+using ResultHistory = std::array<std::optional<int>, history_length>;
 
 /// The outcome of a live draw.
 struct LiveResult {

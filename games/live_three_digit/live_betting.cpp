@@ -118,7 +118,7 @@ void LiveBoard::triple90_removeCoinSelection() {
 void LiveBoard::triple90_clear_all_fn() {
     leave_remove_mode();
     visit_.play(sounds::click_sound);
-    board_.refund(board_.all_spots());
+    board_.refund_all();
     tripple90_clear_all_fn();
     offer_buttons();
 }

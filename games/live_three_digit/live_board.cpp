@@ -125,7 +125,7 @@ void LiveBoard::tripple90_clear_all_fn() {
 
 void LiveBoard::start_new_draw() {
     if (stage_ != Stage::played) {
-        board_.refund(board_.all_spots());
+        board_.refund_all();
     }
     tripple90_clear_all_fn();
     clearValues_wins();

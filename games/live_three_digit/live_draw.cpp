@@ -42,8 +42,7 @@ void LiveVisit::close_draw() {
     if (table_.total() == 0) {
         table_.tripple90_clear_all_fn();
     }
-    noMorePlayTriple_.show();
-    noMorePlayTriple_.play_from(1);
+    noMorePlayTriple_.show_and_play(1);
     info_line.set_text("No More Play");
     countdown_text.set_color(0xFA2A05);
 }

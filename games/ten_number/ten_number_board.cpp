@@ -25,7 +25,7 @@ void TenNumberVisit::lay_out_board() {
 void TenNumberVisit::show_spot(int spot) {
     const double stake = board.stake(spot);
     fortune_positions_array_[spot].clip->set_state(stake > 0 ? 5 : 1);
-    fortune_positions_array_[spot].stake->set_text(stake > 0 ? plain_number(stake) : QString());
+    fortune_positions_array_[spot].stake->set_text(stake_text(stake));
 }
 
 void TenNumberVisit::reset_board() {
@@ -64,7 +64,7 @@ void TenNumberVisit::fortune_double_fn() {
 
 void TenNumberVisit::fortune_clear_fn() {
     if (!board.empty()) {
-        board.refund(board.all_spots());
+        board.refund_all();
         reset_board();
         play(sounds::click_sound);
     }

@@ -78,8 +78,7 @@ void TenNumberVisit::closing_second() {
 
 void TenNumberVisit::start_spin(const Win& win) {
     spin_.start(fortune_wheelArray[win.result]);
-    singleTavrin_.show();
-    singleTavrin_.play_from(1);
+    singleTavrin_.show_and_play(1);
     singleCenter_.hide();
     single_crrt_.hide();
     play(sounds::all_wheel_sound);

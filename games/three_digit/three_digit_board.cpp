@@ -59,12 +59,7 @@ void ThreeDigitVisit::lay_out_buttons() {
     betting.add(triple_double_btn_, Pointer::press, [this] { tripple_double_bet_fn(); });
     betting.add(triple_clear_btn_, Pointer::press, [this] { triple_clear_all_fn(); });
     betting.add(triple_remove_btn_, Pointer::press, [this] { coins.select(CoinRack::none); });
-    // Any press on an empty board wipes the marks of the last draw.
-    betting.add(*this, Pointer::press, [this] {
-        if (board.empty()) {
-            reset_board();
-        }
-    });
+    wipe_marks_on_press();
 }
 
 void ThreeDigitVisit::show_spot(int spot) {
@@ -136,7 +131,7 @@ void ThreeDigitVisit::tripple_double_bet_fn() {
 
 void ThreeDigitVisit::triple_clear_all_fn() {
     play(sounds::click_sound);
-    board.refund(board.all_spots());
+    board.refund_all();
     reset_board();
 }
 

@@ -57,8 +57,7 @@ void ThreeDigitVisit::lay_out_info() {
     auto& text = message_clip.place<TextField>("info_txt");
     services_.on_claim_answered = [&message_clip, &text](bool added, const QString& message) {
         text.set_text(added ? message + '.' : message);
-        message_clip.show();
-        message_clip.play_from(2);
+        message_clip.show_and_play(2);
     };
 }
 
@@ -112,8 +111,7 @@ void ThreeDigitVisit::read_win_extras(const Value& reply) {
 
 void ThreeDigitVisit::start_spin(const Win& win) {
     wheels_.start(win.result);
-    inner_rotating_wheel_.show();
-    inner_rotating_wheel_.play_from(1);
+    inner_rotating_wheel_.show_and_play(1);
     tripleCenter_.hide();
     hide_win();
     play(sounds::all_wheel_sound);
@@ -126,8 +124,7 @@ void ThreeDigitVisit::show_result(const Win& win) {
     play(sounds::cling_snd);
     wheels_.rest_on(win.result);
     glow_digits_.show(win.result);
-    winGlow_.show();
-    winGlow_.play_from(1);
+    winGlow_.show_and_play(1);
     tripleCenter_.set_state(win.multiplier);
     winTxt_.set_text(padded(win.result, 3));
     tripleCenter_.show();

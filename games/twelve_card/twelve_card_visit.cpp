@@ -40,7 +40,7 @@ void TwelveCardVisit::enter() {
 // A card's own state is left alone: it holds the highlight of the last win.
 void TwelveCardVisit::show_spot(int spot) {
     const double stake = board.stake(spot);
-    cards()[spot]->value_txt.set_text(stake > 0 ? plain_number(stake) : QString());
+    cards()[spot]->value_txt.set_text(stake_text(stake));
     coin_images_[spot]->set_state(index_of(coinIndex, coins.selected()));
     coin_images_[spot]->set_visible(stake > 0);
 }
@@ -78,8 +78,7 @@ void TwelveCardVisit::start_spin(const Win& win) {
     joker2Num_ = 20;
     joker_wheel_pointer_.hide();
     joker2Center_.set_state(1);
-    inner_animation_.show();
-    inner_animation_.play_from(1);
+    inner_animation_.show_and_play(1);
     center_bns_.hide();
     center_bonus_.set_state(win.multiplier);
 }
@@ -101,8 +100,7 @@ bool TwelveCardVisit::turn_wheels() {
     joker2Num_ -= 0.1;
     stop_sounds();
     // Restarted on every frame, the pointer waits at its start until the phase is over.
-    joker_wheel_pointer_.show();
-    joker_wheel_pointer_.play_from(1);
+    joker_wheel_pointer_.show_and_play(1);
     return false;
 }
 

@@ -45,15 +45,10 @@ void TwoDigitVisit::lay_out_buttons() {
     betting.add(place("double_double_btn"), Pointer::press, [this] { double_double_bet_fn(); });
     betting.add(place("double_tripple_btn"), Pointer::press, [this] { multiply_stakes(3); });
     betting.add(place("double_clear_btn"), Pointer::press, [this] {
-        board.refund(board.all_spots());
+        board.refund_all();
         reset_board();
     });
-    // Any press on an empty board wipes the marks of the last draw.
-    betting.add(*this, Pointer::press, [this] {
-        if (board.empty()) {
-            reset_board();
-        }
-    });
+    wipe_marks_on_press();
 }
 
 void TwoDigitVisit::show_spot(int spot) {

@@ -9,6 +9,7 @@ using namespace two_digit;
 
 constexpr Sound doubel_drum6{"tripple_wheel"};
 constexpr int strip_length = 6;
+constexpr const char* no_more_bets_text = "No more bets.";
 
 /// The timer bar fills its track at 120 seconds.
 constexpr double track_width = 254.2;
@@ -97,7 +98,7 @@ void TwoDigitVisit::show_countdown(int remaining) {
     countdown_text.set_text(QString::number(remaining));
     countdown_text.set_color(remaining < 11 ? 0xFF0000 : 0xFFFFFF);
     if (remaining < 11) {
-        info_line.set_text("No more bets.");
+        info_line.set_text(no_more_bets_text);
     }
     if (remaining < 10) {
         play(sounds::tripple_snd);
@@ -112,7 +113,7 @@ void TwoDigitVisit::mark_second(int remaining) {
 
 void TwoDigitVisit::closing_second() {
     time_blink_.set_state(1);
-    info_line.set_text("No more bets.");
+    info_line.set_text(no_more_bets_text);
     TicketVisit::closing_second();
 }
 

@@ -17,14 +17,14 @@ public:
     /// Returns a function to be called once, from any thread, with the result for `done`.
     Handler expect(Handler done) {
         const auto entry = waiting_.insert(waiting_.end(), std::move(done));
-        return [this, entry](Result result) {
+        return [this, entry](const Result& result) {
             QMetaObject::invokeMethod(
                 &door_, [this, entry, result] { deliver(entry, result); }, Qt::QueuedConnection);
         };
     }
 
 private:
-    void deliver(typename std::list<Handler>::iterator entry, const Result& result) {
+    void deliver(auto entry, const Result& result) {
         const Handler done = std::move(*entry);
         waiting_.erase(entry);
         done(result);

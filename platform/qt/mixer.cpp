@@ -36,7 +36,7 @@ QByteArrayView clip_samples(std::string_view name) {
 }
 
 int Mixer::Voice::next() {
-    return ended() ? 0 : qFromLittleEndian<qint16>(samples.data() + sizeof(qint16) * played++);
+    return ended() ? 0 : qFromLittleEndian<qint16>(samples.data() + sample_bytes * played++);
 }
 
 void Mixer::play(QByteArrayView samples) {

@@ -9,6 +9,7 @@ namespace zelvane {
 
 /// Every clip is mono, in 16-bit samples at this rate.
 inline constexpr int samples_per_second = 22050;
+inline constexpr qsizetype sample_bytes = sizeof(qint16);
 
 /// The samples of a clip among the resources, little-endian; none when there is no such clip.
 QByteArrayView clip_samples(std::string_view name);
@@ -29,7 +30,7 @@ private:
         QByteArrayView samples;
         qsizetype played = 0;
 
-        bool ended() const { return played >= samples.size() / qsizetype{sizeof(qint16)}; }
+        bool ended() const { return played >= samples.size() / sample_bytes; }
         int next();
     };
 

@@ -71,7 +71,7 @@ private:
     void close() {
         feeder_.stop();
         mixer_.stop_all();
-        sink_.reset();
+        sink_ = nullptr;
     }
 
     void feed() {
@@ -82,9 +82,9 @@ private:
             close();
             return;
         }
-        const auto samples = mixer_.take(sink_->format().framesForBytes(sink_->bytesFree()));
+        const auto samples = mixer_.take(sink_->bytesFree() / sample_bytes);
         stream_->write(reinterpret_cast<const char*>(samples.data()),
-                       std::ssize(samples) * qint64{sizeof(qint16)});
+                       std::ssize(samples) * sample_bytes);
     }
 
     Mixer mixer_;
