@@ -4,7 +4,7 @@ namespace zelvane::bad_day {
 namespace {
 
 bool in_sight(const Clip* clip) {
-    return !clip || (clip->visible() && in_sight(qobject_cast<Clip*>(clip->parent())));
+    return clip == nullptr || (clip->visible() && in_sight(qobject_cast<Clip*>(clip->parent())));
 }
 
 QString without_digits(QString name) {
@@ -110,13 +110,13 @@ void Agent::use_grid() {
 void Agent::type_into(const QString& part_of_name, const QString& text) {
     for (const Clips& kind : kinds_) {
         auto* field = qobject_cast<TextField*>(kind.front());
-        if (field && field->objectName().contains(part_of_name, Qt::CaseInsensitive)) {
+        if (field != nullptr && field->objectName().contains(part_of_name, Qt::CaseInsensitive)) {
             field->set_text(text);
         }
     }
 }
 
-Clip* Agent::find(const std::function<Clip*()>& candidate) const {
+Clip* Agent::find(const std::function<Clip*()>& candidate) {
     for (int tries = 0; tries < 50; ++tries) {
         if (Clip* clip = candidate(); clip->armed() && in_sight(clip)) {
             return clip;

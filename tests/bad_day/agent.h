@@ -27,7 +27,7 @@ private:
     void type_into(const QString& part_of_name, const QString& text);
 
     /// One clip that is in sight and armed, if a few tries find one.
-    Clip* find(const std::function<Clip*()>& candidate) const;
+    static Clip* find(const std::function<Clip*()>& candidate);
     Clip* any_clip();
     Clip* any_kind_of_clip();
     void tap(const QString& name) { tap(view_.screen().child(name)); }

@@ -92,7 +92,7 @@ TEST(BadDay, LosesNothing) {
     for (int seed = setting("ZELVANE_SOAK_SEED", 1); figures["draws"] < draws && !HasFailure();
          ++seed) {
         // Beforehand and flushed, for a crash leaves no time to say it.
-        std::cout << "ZELVANE_SOAK_SEED=" << seed << std::endl;
+        std::cout << "ZELVANE_SOAK_SEED=" << seed << '\n' << std::flush;
         Day(seed, figures).play(std::min(draws_a_day, draws - figures["draws"]));
     }
     for (const auto& [name, count] : figures) {

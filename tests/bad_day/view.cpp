@@ -29,12 +29,12 @@ const std::array<Layout, 7> layouts{{
 // clang-format on
 
 bool View::shows(ScreenNumber number) const {
-    return terminal_->screen() && screen().number() == number;
+    return terminal_->screen() != nullptr && screen().number() == number;
 }
 
 const Layout* View::game() const {
     const int first = static_cast<int>(ScreenNumber::live_three_digit);
-    const bool in_game = terminal_->screen() && terminal_->screen_number() >= first;
+    const bool in_game = terminal_->screen() != nullptr && terminal_->screen_number() >= first;
     return in_game ? &layouts.at(terminal_->screen_number() - first) : nullptr;
 }
 

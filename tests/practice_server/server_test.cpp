@@ -144,8 +144,8 @@ TEST_F(PracticeServer, HasNoDataForOtherDaysOrBeforeTheFirstTicket) {
 }
 
 TEST(SeededChance, IsUniformAndAGamesPicksDependOnTheSeedAlone) {
-    Chance alone = seeded_chance(7);
-    Chance interleaved = seeded_chance(7);
+    const Chance alone = seeded_chance(7);
+    const Chance interleaved = seeded_chance(7);
     std::vector<int> counts(14);
     for (int turn = 0; turn < 14000; ++turn) {
         interleaved(30, 100);

@@ -35,8 +35,8 @@ bool is_control(const QQuickItem& item) {
 }
 
 bool is_parked(const QQuickItem& item) {
-    for (Placed* outer = Placed::around(item); outer; outer = Placed::around(*outer)) {
-        if (outer->model() && outer->model()->position().x() < 0) {
+    for (const Placed* outer = Placed::around(item); outer; outer = Placed::around(*outer)) {
+        if (outer->model() != nullptr && outer->model()->position().x() < 0) {
             return true;
         }
     }

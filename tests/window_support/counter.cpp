@@ -61,7 +61,7 @@ void Counter::await_frame() {
     wait_until("a frame", [&] { return drawn; });
 }
 
-void Counter::await_screen(int number) {
+void Counter::await_screen(int number) const {
     wait_until(numbered("screen ", number), [&] { return shows_screen(number); });
 }
 

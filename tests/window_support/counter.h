@@ -25,7 +25,7 @@ public:
 
     /// Waits until the window has been laid out and drawn as things stand.
     void await_frame();
-    void await_screen(int number);
+    void await_screen(int number) const;
 
     /// The centre of a visible item, once it has been drawn.
     QPoint aim_at(const QString& path);

@@ -14,7 +14,7 @@ QQuickItem* named_child(const QQuickItem& outer, const QString& name) {
     QQuickItem* hidden = nullptr;
     for (QQuickItem* child : outer.childItems()) {
         QQuickItem* found = child->objectName().isEmpty() ? named_child(*child, name) : child;
-        if (found && found->objectName() == name) {
+        if (found != nullptr && found->objectName() == name) {
             if (found->isVisible()) {
                 return found;
             }
