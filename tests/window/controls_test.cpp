@@ -76,10 +76,6 @@ void expect_controls_within_reach(Counter& counter, const QString& path) {
 void reveal(const Clip& holder, Clip& clip) {
     if (auto* calendar = qobject_cast<Calendar*>(&clip)) {
         calendar->open({2026, 3, 5});
-    } else if (auto* stake = clip.findChild<TextField*>("value_txt", Qt::FindDirectChildrenOnly)) {
-        stake->set_text("2");
-        clip.set_state(2);
-        std::ranges::for_each(clip.findChildren<Clip*>(), &Clip::show);
     } else if (QString name = clip.objectName(); name.startsWith("tripple_window_")) {
         holder.child(name.replace("window", "select"))->press();
     }

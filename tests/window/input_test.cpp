@@ -45,6 +45,37 @@ TEST_P(Staking, EachTapStakesOneCoinAndARightClickTakesBack) {
 INSTANTIATE_TEST_SUITE_P(Ticket, Staking, testing::ValuesIn(ticket_plays), game_name);
 INSTANTIATE_TEST_SUITE_P(Live, Staking, testing::Values(live_play), game_name);
 
+struct DigitGame {
+    const GameScreen* game;
+    QString single;
+    QString remove;
+};
+
+class Removing : public GameTableTest<DigitGame> {
+protected:
+    bool warns() const { return texts("").join(' ').contains("Taps now remove coins"); }
+};
+
+TEST_P(Removing, IsAnnouncedUntilACoinIsChosenOrBettingCloses) {
+    tap_through({"singleBar", row.single});
+    EXPECT_FALSE(warns());
+    tap(row.remove);
+    EXPECT_TRUE(warns());
+    tap("tripple_fun_coin_5");
+    EXPECT_FALSE(warns());
+
+    tap(row.remove);
+    EXPECT_TRUE(warns());
+    pass_until([this] { return text(game.countdown) == "04"; });
+    EXPECT_FALSE(warns());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Removing,
+    testing::Values(DigitGame{&three_digit_screen, "single_window2.single_5", "triple_remove_btn"},
+                    DigitGame{&live_screen, "single_window.single_5", "triple90_remove_btn"}),
+    game_name);
+
 using Input = WindowTest;
 
 TEST_F(Input, AHighlightEndsWhenTheMouseLeavesOrTheFingerLifts) {

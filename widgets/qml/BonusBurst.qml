@@ -7,7 +7,7 @@ Placed {
     id: burst
 
     // How far the coins fly.
-    property real reach: 130
+    readonly property real reach: 130
     property real progress
 
     onStarted: flight.restart()

@@ -48,11 +48,9 @@ Placed {
                     color: Theme.goldLight
                     font: Theme.textFormat1
 
-                    Rectangle {
+                    Divider {
                         visible: parent.x > 0
-                        width: 1
                         height: grid.height
-                        color: Theme.hairline
                     }
                 }
             }

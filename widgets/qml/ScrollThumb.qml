@@ -29,5 +29,6 @@ MouseArea {
         height: Math.max(Theme.touch, track.height * track.view.visibleArea.heightRatio)
         radius: width / 2
         color: track.pressed ? Theme.goldLight : Theme.gold
+        border.color: Theme.night
     }
 }

@@ -8,7 +8,7 @@ Placed {
     property alias text: label.text
     // The state in which the switch is on.
     property int stateOn: 1
-    property bool on: visual_state === stateOn
+    readonly property bool on: visual_state === stateOn
 
     width: label.x + label.width
     height: Theme.touch

@@ -23,14 +23,12 @@ Panel {
     Repeater {
         model: 6
 
-        Rectangle {
+        Divider {
             required property int index
 
             x: strip.labelWidth + index * strip.slotWidth
             y: Theme.gap
-            width: 1
             height: strip.height - 2 * y
-            color: Theme.hairline
         }
     }
 
