@@ -15,9 +15,13 @@ Placed {
     // The sectors take these colours in turn.
     property var tones: [Theme.stop, Theme.panelLight]
     property color ink: Theme.text
+    // By value, what is written in a sector in place of the value itself.
+    property var labels: []
     // What a sector shows. It fills the band, upright under the pointer, and reads `parent.value`.
     property Component mark: Lettering {
-        text: (parent as WheelMark)?.value ?? ""
+        readonly property int value: (parent as WheelMark)?.value ?? 0
+
+        text: ring.labels[value] ?? value
         horizontalAlignment: Text.AlignHCenter
         color: ring.ink
         font.bold: true

@@ -12,14 +12,7 @@ WheelRim {
         width: wheel.faceSize
         band: 54
         tones: [Theme.fiftyTwoCardAccent]
-
-        mark: Lettering {
-            text: Deck.rankLetters[(parent as WheelMark)?.value ?? 0]
-            horizontalAlignment: Text.AlignHCenter
-            topPadding: 4
-            font.bold: true
-            font.pixelSize: 36
-        }
+        labels: Deck.rankLetters
     }
 
     WheelRing {
