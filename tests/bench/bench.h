@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/bench/figures.h"
+#include "tests/bench/frame_log.h"
 #include "tests/window_support/game_screens.h"
 #include "tests/window_support/real_shop.h"
 
@@ -31,8 +32,8 @@ private:
     ServerProcess server_;
     RealRun run_{server_.url()};
     Counter& counter_ = run_.counter;
-    /// Restarted as each of the timed replies reaches the terminal.
-    Stopwatch since_reply_;
+    /// Restarted too as each of the timed replies reaches the terminal.
+    FrameLog frames_{counter_.view};
     QByteArray history_reply_;
 };
 
