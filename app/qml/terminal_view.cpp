@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QScreen>
+#include <QThreadPool>
 
 namespace zelvane {
 namespace {
@@ -24,6 +25,9 @@ TerminalView::TerminalView(GameTerminal& terminal) : terminal_(terminal) {
     }
     // Qt would wait 5 ms before it draws what a press has changed.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Qt's painter shares even a button's fill out among this pool, and waking many threads costs
+    // more than the fill.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     setTitle("Zelvane");
     setColor(Qt::black);
     setResizeMode(SizeRootObjectToView);
