@@ -19,6 +19,9 @@ Item {
         "../../games/three_digit/qml/ThreeDigitScreen.qml",
         "../../games/fifty_two_card/qml/FiftyTwoCardScreen.qml"
     ]
+    // Every screen's types, loaded on another thread while the agent logs in. Holding them here
+    // keeps them loaded.
+    property var preloaded: null
 
     function drawScreen() {
         stage.setSource(screens[terminal.screen_number - 1], { "model": terminal.screen });
@@ -33,6 +36,16 @@ Item {
 
         function onScreen_changed() {
             root.drawScreen();
+        }
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: !root.preloaded
+
+        function onFrameSwapped() {
+            root.preloaded = root.screens.map(
+                file => Qt.createComponent(file, Component.Asynchronous));
         }
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import Zelvane
 
 // A placed window over a game. It veils everything below the header, so that the countdown stays
-// in sight, takes the pointer from what it covers, and builds its content when first shown.
+// in sight, and takes the pointer from what it covers.
 Placed {
     id: popup
 
@@ -19,19 +19,11 @@ Placed {
         color: Theme.veil
     }
 
-    Loader {
+    BackgroundLoader {
         id: loader
 
         anchors.centerIn: parent
-        active: false
-    }
-
-    // A placed item is visible until it has met its model, so the item itself cannot be asked.
-    Connections {
-        target: popup.model
-
-        function onVisible_changed() {
-            loader.active = true
-        }
+        // A placed item is visible until it has met its model, so the item itself cannot be asked.
+        needed: popup.model?.visible ?? false
     }
 }

@@ -23,17 +23,15 @@ Placed {
 
     x: model?.position.x ?? 0
     y: model?.position.y ?? 0
-    onReachChanged: if (reach > 0) loader.active = true
 
-    // Hundreds of spots would slow the screen's opening and each frame of the spin, so a board is
-    // built when it first comes in, and hidden while it is parked.
-    Loader {
+    BackgroundLoader {
         id: loader
 
         y: -297.7
         height: 564
-        active: false
-        visible: board.reach > 0
+        needed: board.reach > 0
+        // Even off the screen, hundreds of spots would slow each frame of the spin.
+        visible: needed
 
         // In one colour, because a gradient this large is slow to paint behind a page of spots.
         sourceComponent: Plate {
