@@ -103,7 +103,11 @@ void Bench::measure_presses() {
                      return press("tripRand_100");
                  }),
                  one_frame);
-    print_figure("its first slide, the slowest frame", first_slide, {"ms", 2 * one_frame.limit});
+    print_figure("a switch between full pages",
+                 median_of([&](int turn) { return press(numbered("tripple_select_", turn + 1)); }),
+                 one_frame);
+    // Frames are 16.7 ms apart, so twice that is a frame lost.
+    print_figure("its first slide, the longest gap", first_slide, {"ms", 2 * one_frame.limit});
 
     print_heading("Resident memory");
     print_figure("in the three-digit game", resident_megabytes(), {"MB", 135});
@@ -134,11 +138,11 @@ void Bench::measure_openings() {
     print_heading("Start reply to game on screen");
     for (const GameScreen* game : game_screens) {
         const auto visit = [&](int /*turn*/) {
+            idle(glance);
             const double taken = open(*game);
             leave(*game);
             return taken;
         };
-        idle(glance);
         print_figure(QString(game->name) + ", first visit", visit(0), {"ms", 100});
         print_figure(QString(game->name) + ", later visits", median_of(visit), {"ms", 100});
     }
