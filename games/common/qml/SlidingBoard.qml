@@ -1,5 +1,4 @@
-// Qt 6.4 cannot make a bound component in a Loader, so the ids around it are reached unbound.
-// qmllint disable unqualified
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zelvane
 
@@ -12,10 +11,10 @@ Placed {
     required property color accent
     required property Component barFigures
     // What lies on the panel.
-    required property Component content
+    property alias content: loader.sourceComponent
     // Where the panel begins, measured from the moving point, and how wide it is.
-    property alias panelX: loader.x
-    property alias panelWidth: loader.width
+    property alias panelX: panel.x
+    property alias panelWidth: panel.width
     readonly property real barPitch: 66
     // How far the board and its bars reach into the screen.
     readonly property real reach:
@@ -24,41 +23,43 @@ Placed {
     x: model?.position.x ?? 0
     y: model?.position.y ?? 0
 
-    BackgroundLoader {
-        id: loader
+    // In one colour, because a gradient this large is slow to paint behind a page of spots.
+    Plate {
+        id: panel
 
         y: -297.7
         height: 564
-        needed: board.reach > 0
         // Even off the screen, hundreds of spots would slow each frame of the spin.
-        visible: needed
+        visible: board.reach > 0
+        radius: Theme.radius * 1.5
+        color: Qt.darker(Theme.felt(board.accent), 1.4)
+        border.color: Theme.goldDark
+        border.width: 2
 
-        // In one colour, because a gradient this large is slow to paint behind a page of spots.
-        sourceComponent: Plate {
-            id: panel
+        // The software renderer skips what lies under a square rectangle, but not a rounded one.
+        Rectangle {
+            anchors.fill: loader
+            color: panel.color
+        }
 
-            radius: Theme.radius * 1.5
-            color: Qt.darker(Theme.felt(board.accent), 1.4)
-            border.color: Theme.goldDark
-            border.width: 2
+        BackgroundLoader {
+            id: loader
 
-            Loader {
-                anchors.fill: parent
-                anchors.margins: 5
-                sourceComponent: board.content
-            }
+            anchors.fill: parent
+            anchors.margins: 5
+            needed: board.reach > 0
+        }
 
-            Repeater {
-                model: 2 - board.kind
+        Repeater {
+            model: 2 - board.kind
 
-                BetBar {
-                    required property int index
+            BetBar {
+                required property int index
 
-                    x: panel.width + (index + 1) * board.barPitch - width
-                    kind: board.kind + 1 + index
-                    figures: board.barFigures
-                    carried: true
-                }
+                x: panel.width + (index + 1) * board.barPitch - width
+                kind: board.kind + 1 + index
+                figures: board.barFigures
+                carried: true
             }
         }
     }
