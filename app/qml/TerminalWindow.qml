@@ -23,13 +23,33 @@ Item {
     // keeps them loaded.
     property var preloaded: null
 
+    // A game's first opening would take twice as long as later ones, for the artwork, fonts and
+    // memory that it is the first to need. So each is built once in the lobby's spare moments,
+    // outside the window, and thrown away.
+    readonly property Loader rehearsal: Loader {
+        id: rehearsal
+
+        property int screenNumber: 3
+
+        active: root.terminal.screen_number === 2
+        asynchronous: true
+        sourceComponent: root.preloaded?.[screenNumber - 1] ?? null
+
+        Timer {
+            interval: 1
+            running: rehearsal.status === Loader.Ready
+            onTriggered: ++rehearsal.screenNumber
+        }
+    }
+
     function drawScreen() {
         stage.setSource(screens[terminal.screen_number - 1], { "model": terminal.screen });
     }
 
-    width: Theme.designWidth
-    height: Theme.designHeight
     Component.onCompleted: drawScreen()
+
+    Binding { target: Theme; property: "stretchX"; value: root.width / Theme.designWidth }
+    Binding { target: Theme; property: "stretchY"; value: root.height / Theme.designHeight }
 
     Connections {
         target: root.terminal
@@ -55,9 +75,6 @@ Item {
         width: Theme.designWidth
         height: Theme.designHeight
         focus: true
-        transform: Scale {
-            xScale: root.width / stage.width
-            yScale: root.height / stage.height
-        }
+        transform: Scale { xScale: Theme.stretchX; yScale: Theme.stretchY }
     }
 }

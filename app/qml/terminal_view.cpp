@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include "app/qml/artwork.h"
+
 namespace zelvane {
 namespace {
 
@@ -32,7 +34,11 @@ TerminalView::TerminalView(GameTerminal& terminal) : terminal_(terminal) {
     setColor(Qt::black);
     setResizeMode(SizeRootObjectToView);
     engine()->addImportPath("qrc:/qt/qml");
-    setInitialProperties({{"terminal", QVariant::fromValue(&terminal)}});
+    engine()->addImageProvider("art", new Artwork);
+    // With its size known from the start, the first screen's artwork is rendered only once.
+    setInitialProperties({{"terminal", QVariant::fromValue(&terminal)},
+                          {"width", screen()->size().width()},
+                          {"height", screen()->size().height()}});
     setSource(QUrl("qrc:/qt/qml/Zelvane/app/qml/TerminalWindow.qml"));
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,

@@ -5,12 +5,12 @@ import QtQuick
 Image {
     // The file's name, without folder and ending.
     required property string drawing
-    readonly property size pixels: Qt.size(Math.round(width * Window.width / Theme.designWidth),
-                                           Math.round(height * Window.height / Theme.designHeight))
+    readonly property size pixels:
+        Qt.size(Math.round(width * Theme.stretchX), Math.round(height * Theme.stretchY))
     // Waiting for the size saves rendering the drawing twice.
     property bool sized: false
 
-    source: sized && drawing ? `qrc:/qt/qml/Zelvane/assets/art/${drawing}.svg` : ""
+    source: sized && drawing ? `image://art/${drawing}` : ""
     onPixelsChanged: {
         if (pixels.width > 0 && pixels.height > 0) {
             sourceSize = pixels

@@ -10,15 +10,13 @@ Item {
     property alias gradient: shape.gradient
     // Its width is in the display's pixels.
     property alias border: shape.border
-    readonly property real stretchX: Window.width / Theme.designWidth || 1
-    readonly property real stretchY: Window.height / Theme.designHeight || 1
 
     Rectangle {
         id: shape
 
-        width: Math.round(plate.width * plate.stretchX)
-        height: Math.round(plate.height * plate.stretchY)
-        radius: plate.radius * plate.stretchX
-        transform: Scale { xScale: 1 / plate.stretchX; yScale: 1 / plate.stretchY }
+        width: Math.round(plate.width * Theme.stretchX)
+        height: Math.round(plate.height * Theme.stretchY)
+        radius: plate.radius * Theme.stretchX
+        transform: Scale { xScale: 1 / Theme.stretchX; yScale: 1 / Theme.stretchY }
     }
 }

@@ -5,6 +5,9 @@ import QtQuick
 QtObject {
     readonly property int designWidth: 1366
     readonly property int designHeight: 768
+    // The display's pixels to a unit of the design. The window sets them.
+    property real stretchX: 1
+    property real stretchY: 1
     // The least width and height of anything that is pressed.
     readonly property int touch: 44
     readonly property int gap: 8

@@ -51,7 +51,7 @@ Placed {
     height: width
 
     Item {
-        readonly property int pixels: width * Window.width / Theme.designWidth
+        readonly property int pixels: Math.round(width * Theme.stretchX)
 
         anchors.fill: parent
         layer.enabled: true
