@@ -28,13 +28,14 @@ WheelRim {
     WheelHub {
         width: ring.width - 2 * ring.band + 4
 
-        HubStar {
-            visible: !centre.drawn
-        }
-
         HubRays {
             name: "inner_animation"
             wheelAngle: ring.rotation
+        }
+
+        JokerInnerWheel {
+            anchors.fill: centre
+            visible: !centre.drawn
         }
 
         Placed {
