@@ -42,7 +42,8 @@ void Lobby::enter(LobbyScreen& screen) {
         context_.show_screen(ScreenNumber::live_three_digit);
     });
     for (const auto& [button, game] : games_.by_lobby_button()) {
-        screen.place(button).wire(Pointer::press, [this, game = game] { start(*game); });
+        screen.place(button).wire(Pointer::press,
+                                  [this, game = game] { game_selection_fn(*game); });
     }
     screen.place("changePwd").wire(Pointer::click, [&screen] {
         screen.changePwd_bg.changePwd_function();
@@ -56,12 +57,15 @@ void Lobby::show_balance() {
 }
 
 void Lobby::balance_check() {
-    post("credit", {}, {.on_reply = [this](const Value& reply) {
-             if (reply["status"].counts_as_true()) {
-                 context_.session.game_balance = reply["credit"].number();
-                 show_balance();
-             }
-         }});
+    post("credit", {},
+         {.on_reply = [this](const Value& reply) { complete_roulette_balance_check(reply); }});
+}
+
+void Lobby::complete_roulette_balance_check(const Value& reply) {
+    if (reply["status"].counts_as_true()) {
+        context_.session.game_balance = reply["credit"].number();
+        show_balance();
+    }
 }
 
 void Lobby::send_password_change(const Form& form) {
@@ -72,7 +76,7 @@ void Lobby::send_password_change(const Form& form) {
           .on_failure = failed});
 }
 
-void Lobby::start(TicketGame& game) {
+void Lobby::game_selection_fn(TicketGame& game) {
     post("start", game.start_form(context_.session),
          {.on_reply = [this, &game](const Value& reply) { complete_start(game, reply); },
           .on_unreadable = [this] { context_.show_screen(ScreenNumber::login); }});

@@ -21,8 +21,9 @@ private:
     void enter(LobbyScreen& screen);
     void show_balance();
     void balance_check();
+    void complete_roulette_balance_check(const Value& reply);
     void send_password_change(const Form& form);
-    void start(TicketGame& game);
+    void game_selection_fn(TicketGame& game);
     void complete_start(TicketGame& game, const Value& reply);
     void post(const QString& operation, const Form& form, Outcomes outcomes);
 

@@ -29,9 +29,15 @@ void LiveVisit::display_triple_timer_fn() {
     if (remaining <= live_closing_second) {
         close_draw();
     }
-    if (remaining == 0 && tripple90_win_recieved_) {
+    if (remaining == 0) {
+        display_triple_timer_complete_fn();
+    }
+}
+
+void LiveVisit::display_triple_timer_complete_fn() {
+    if (tripple90_win_recieved_) {
         rotate_tripple90_wheel_fn();
-    } else if (remaining == 0) {
+    } else {
         start_rotation_wait();
     }
 }

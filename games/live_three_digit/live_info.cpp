@@ -87,14 +87,8 @@ gameinfoMc_55::gameinfoMc_55(const Visit& visit, const DigitBoards& boards)
     hide();
     place("closeBtn").wire(Pointer::press, [this] { hide(); });
     playSlipBt_.wire(Pointer::press, [this] { display_triple_info_popup_fn(); });
-    gameHistory_bt_.wire(Pointer::press, [this] {
-        show_page(gameHistory_bt_);
-        view_summary_fn();
-    });
-    rules_bt_.wire(Pointer::press, [this] {
-        show_page(rules_bt_);
-        hide_totals();
-    });
+    gameHistory_bt_.wire(Pointer::press, [this] { view_gamehistory_fn(); });
+    rules_bt_.wire(Pointer::press, [this] { view_result_fn(); });
 }
 
 void gameinfoMc_55::display_triple_info_popup_fn() {
@@ -104,6 +98,16 @@ void gameinfoMc_55::display_triple_info_popup_fn() {
         list.open();
     }
     show();
+}
+
+void gameinfoMc_55::view_gamehistory_fn() {
+    show_page(gameHistory_bt_);
+    view_summary_fn();
+}
+
+void gameinfoMc_55::view_result_fn() {
+    show_page(rules_bt_);
+    hide_totals();
 }
 
 void gameinfoMc_55::view_summary_fn() {

@@ -43,6 +43,9 @@ public:
     void view_summary_fn();
 
 private:
+    void view_gamehistory_fn();
+    /// The rules tab.
+    void view_result_fn();
     void show_page(const Clip& tab);
     void hide_totals() const;
     void show_totals() const;

@@ -41,6 +41,7 @@ private:
     // The draw, in live_draw.cpp.
     void count_from(int seconds);
     void display_triple_timer_fn();
+    void display_triple_timer_complete_fn();
     void close_draw();
     void show_spin();
     void start_rotation_wait();

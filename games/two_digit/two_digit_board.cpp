@@ -18,7 +18,7 @@ void TwoDigitVisit::lay_out_spots() {
         Clip& clip = *spots_[spot];
         betting.add(clip, Pointer::press, [this, spot] { add_double_coin_fn(spot); });
         betting.add(clip, Pointer::secondary_press, [this, spot] { double_betRemoving_fn(spot); });
-        betting.add(clip, Pointer::over, [this, spot] { highlight_spot(spot); });
+        betting.add(clip, Pointer::over, [this, spot] { mouseover_fn1(spot); });
     }
 }
 
@@ -93,7 +93,7 @@ void TwoDigitVisit::group_bet(const NumberSheet::Line& line) {
 }
 
 // The end of a highlight is not one of the betting controls: it must come even if betting closes.
-void TwoDigitVisit::highlight_spot(int spot) {
+void TwoDigitVisit::mouseover_fn1(int spot) {
     spots_[spot]->show_stake(board.stake(spot));
     spots_[spot]->wire(Pointer::out, [this, spot] { show_spot(spot); });
 }

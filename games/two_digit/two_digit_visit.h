@@ -27,7 +27,7 @@ private:
     void add_double_coin_fn(int spot);
     void double_betRemoving_fn(int spot);
     void group_bet(const NumberSheet::Line& line);
-    void highlight_spot(int spot);
+    void mouseover_fn1(int spot);
     void highlight_line(const NumberSheet::Line& line);
     void end_line_highlight(const NumberSheet::Line& line);
     void doublRandPick_function(int count);
